@@ -18,6 +18,8 @@ constexpr std::uint32_t NoBound = 0xFFFFFFFFu;
 // Expansions between two looks at the clock and the stop flag.
 constexpr std::uint64_t CheckEvery = 64;
 constexpr double ReportSeconds = 0.25;
+// Feature cells: boxes on goals (or packed) times this, plus the areas, capped below it.
+constexpr int AreaCells = 64;
 
 std::uint64_t SplitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -231,7 +233,8 @@ std::uint16_t TSolver::CellOf(int onGoals, int areas) const {
     if (!Cells_) {
         return 0;
     }
-    return static_cast<std::uint16_t>(std::min(onGoals, 511) * 64 + std::min(areas, 63));
+    return static_cast<std::uint16_t>(std::min(onGoals, 511) * AreaCells +
+                                      std::min(areas, AreaCells - 1));
 }
 
 // A box in a corridor one square wide, with the keeper behind it in the same
@@ -402,11 +405,12 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
     Child child;
     child.Areas = 1;
     int lowest = areaLow;
-    // The other areas are counted only for a child worth keeping: most children are
-    // positions already expanded.
+    // The floor is walked only for a child worth keeping: most children are positions
+    // already expanded, and the box moves know the keeper's area already.
     MakeStampRoom(ChildStamp_, {&ChildMark_}, static_cast<std::uint32_t>(Level_.SquareCount()) + 1);
     const std::uint32_t firstStamp = ChildStamp_ + 1;
-    if (Cells_ || lowest < 0) {
+    const bool reached = lowest < 0;
+    if (reached) {
         lowest = Reach(keeper, ChildMark_, ++ChildStamp_);
     }
     child.Boxes = ChildBoxes_.size();
@@ -438,7 +442,12 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         ChildBoxes_.resize(child.Boxes);
         return;
     }
-    if (Cells_) {
+    if (Cells_ && child.Known != NoPosition) {
+        child.Areas = Store_->Header(child.Known).Cell % AreaCells;
+    } else if (Cells_) {
+        if (!reached) {
+            Reach(keeper, ChildMark_, ++ChildStamp_);
+        }
         child.Areas = 1 + CountOtherAreas(firstStamp);
     }
     header.Cell = CellOf(Order_.empty() ? child.OnGoals : child.Packed, child.Areas);
