@@ -143,6 +143,17 @@ int TBoxMoves::PartLow(int square, int part) const {
     return low;
 }
 
+int TBoxMoves::PartsAround(int square) const {
+    const int* children = &Children_[static_cast<std::size_t>(square) * 4];
+    const bool root = Parent_[static_cast<std::size_t>(square)] == NoSquare;
+    const int disc = Disc_[static_cast<std::size_t>(square)];
+    int parts = root ? 0 : 1;
+    for (int k = 0; k < 4 && children[k] >= 0; ++k) {
+        parts += root || Low_[static_cast<std::size_t>(children[k])] >= disc;
+    }
+    return parts;
+}
+
 const std::vector<TBoxMoves::Destination>& TBoxMoves::Compute(const int* boxAt, int box, int keeper,
                                                               unsigned firstDirs) {
     BoxAt_ = boxAt;
@@ -209,7 +220,7 @@ const std::vector<TBoxMoves::Destination>& TBoxMoves::Compute(const int* boxAt, 
         auto& mask = Emitted_[static_cast<std::size_t>(to)];
         if ((mask & (1u << part)) == 0) {
             mask = static_cast<std::uint8_t>(mask | (1u << part));
-            Out_.push_back({to, dist + 1, square, PartLow(to, part), first});
+            Out_.push_back({to, dist + 1, square, PartLow(to, part), first, PartsAround(to)});
         }
     }
     return Out_;

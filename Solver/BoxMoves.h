@@ -24,6 +24,7 @@ public:
         int Keeper = 0;   // where the keeper stands after the last push
         int AreaLow = 0;  // the lowest square of the keeper's part of the floor
         int FirstDir = 0; // the direction of the first push
+        int Parts = 0;    // the parts the box's square cuts its floor into (see PartsAround)
     };
 
     TBoxMoves(const SolverLevel& level, const PushDistances& distances);
@@ -39,6 +40,9 @@ private:
     int ChildHolding(int square, int inside) const;
     int Part(int square, int side) const;
     int PartLow(int square, int part) const;
+    // How many parts the floor the box moves on (the other boxes walls) falls into
+    // with the box on `square`: 0 when the square is all of it.
+    int PartsAround(int square) const;
 
     const SolverLevel& Level_;
     const PushDistances& Distances_;

@@ -5,6 +5,7 @@
 #include "board/Lurd.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -66,6 +67,7 @@ bool TSolver::Prepare() {
     ReachMark_.assign(squares, 0);
     ChildMark_.assign(squares, 0);
     FirstDirs_.assign(static_cast<std::size_t>(BoxCount_), 15u);
+    OtherAreas_.assign(static_cast<std::size_t>(BoxCount_), 0);
     UseAssignment_ = BoxCount_ <= AssignmentLimit;
     if (UseAssignment_) {
         Assignment_.Reset(BoxCount_);
@@ -135,6 +137,27 @@ int TSolver::CountOtherAreas(std::uint32_t first) {
         }
     }
     return areas;
+}
+
+// Per box of the loaded position, just counted by CountAreas: the areas that do not
+// touch its square.
+void TSolver::CountOtherAreasOfBoxes() {
+    for (int i = 0; i < BoxCount_; ++i) {
+        const int square = Boxes_[static_cast<std::size_t>(i)];
+        std::array<std::uint32_t, 4> seen{};
+        std::size_t touching = 0;
+        for (int dir = 0; dir < 4; ++dir) {
+            const int next = Level_.Next(square, dir);
+            if (next == NoSquare || BoxAt_[static_cast<std::size_t>(next)] >= 0) {
+                continue;
+            }
+            const std::uint32_t area = ChildMark_[static_cast<std::size_t>(next)];
+            if (std::find(seen.begin(), seen.begin() + touching, area) == seen.begin() + touching) {
+                seen[touching++] = area;
+            }
+        }
+        OtherAreas_[static_cast<std::size_t>(i)] = ParentAreas_ - static_cast<int>(touching);
+    }
 }
 
 // How many goals of the packing order, from its start, hold boxes.
@@ -335,7 +358,7 @@ void TSolver::TryPush(int box, int dir) {
         PackIntoRoom(to, keeper, steps);
     }
     BoxAt_[static_cast<std::size_t>(to)] = box;
-    AddChild(box, to, keeper, steps, -1);
+    AddChild(box, to, keeper, steps, -1, -1);
     BoxAt_[static_cast<std::size_t>(to)] = -1;
     BoxAt_[static_cast<std::size_t>(from)] = box;
 }
@@ -387,7 +410,7 @@ void TSolver::ExpandBoxMoves(bool corral) {
             BoxAt_[static_cast<std::size_t>(from)] = -1;
             BoxAt_[static_cast<std::size_t>(move.Square)] = box;
             AddChild(box, move.Square, move.Keeper, static_cast<std::uint32_t>(move.Pushes),
-                     move.AreaLow);
+                     move.AreaLow, move.Parts);
             BoxAt_[static_cast<std::size_t>(move.Square)] = -1;
             BoxAt_[static_cast<std::size_t>(from)] = box;
         }
@@ -396,8 +419,9 @@ void TSolver::ExpandBoxMoves(bool corral) {
 
 // The position after the loaded one's box `box` went to `to` (BoxAt_ shows it
 // there) with `pushes` pushes, the keeper on `keeper`; areaLow, when known, is the
-// lowest square of the keeper's area. Kept for CommitChildren unless deadlocked.
-void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int areaLow) {
+// lowest square of the keeper's area, and parts the parts the box cuts its floor
+// into (TBoxMoves::PartsAround). Kept for CommitChildren unless deadlocked.
+void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int areaLow, int parts) {
     if (Detector_->IsFreezeDeadlock(BoxAt_.data(), to)) {
         return;
     }
@@ -444,6 +468,10 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
     }
     if (Cells_ && child.Known != NoPosition) {
         child.Areas = Store_->Header(child.Known).Cell % AreaCells;
+    } else if (Cells_ && parts >= 0) {
+        // The areas away from the box's old square stay; the one it left, joined
+        // with that square, falls into `parts`.
+        child.Areas = OtherAreas_[static_cast<std::size_t>(box)] + parts;
     } else if (Cells_) {
         if (!reached) {
             Reach(keeper, ChildMark_, ++ChildStamp_);
@@ -524,6 +552,7 @@ void TSolver::Expand(PositionId id) {
     if (Cells_) {
         int lowest = 0;
         ParentAreas_ = CountAreas(ParentHeader_.Keeper, lowest);
+        CountOtherAreasOfBoxes();
     }
     if (UseAssignment_) {
         Bound();

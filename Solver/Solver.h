@@ -68,6 +68,7 @@ private:
     void UnloadPosition();
     int Reach(int from, std::vector<std::uint32_t>& marks, std::uint32_t stamp);
     int CountAreas(int keeper, int& lowest);
+    void CountOtherAreasOfBoxes();
     int CountOtherAreas(std::uint32_t first);
     int PackedInOrder() const;
     std::uint32_t Bound();
@@ -83,7 +84,7 @@ private:
     bool OnTunnel(int keeper, int box, int dir) const;
     void CountPacked();
     void PackIntoRoom(int& to, int& keeper, std::uint32_t& steps);
-    void AddChild(int box, int to, int keeper, std::uint32_t pushes, int areaLow);
+    void AddChild(int box, int to, int keeper, std::uint32_t pushes, int areaLow, int parts);
     void CommitChildren();
     bool Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id);
 
@@ -139,6 +140,7 @@ private:
     std::uint64_t BoxHash_ = 0;
     std::vector<std::int32_t> SavedRow_;
     std::vector<unsigned> FirstDirs_; // per box: the directions its first push may take
+    std::vector<int> OtherAreas_;     // per box: the areas not touching its square
     std::vector<Child> Children_;
     std::vector<std::uint16_t> ChildBoxes_;
     PositionId Found_ = NoPosition;

@@ -38,6 +38,46 @@ int AreaLow(const SolverLevel& level, const std::vector<int>& boxAt, int box, in
     return low;
 }
 
+// The pieces the floor the box on `box` moves on (the other boxes walls) falls
+// into when the box stands on `to`.
+int PartsWithBoxOn(const SolverLevel& level, const std::vector<int>& boxAt, int box, int to) {
+    auto free = [&](int s) {
+        return s != to && (boxAt[static_cast<std::size_t>(s)] < 0 || s == box);
+    };
+    std::vector<std::uint8_t> inFloor(static_cast<std::size_t>(level.SquareCount()), 0);
+    std::vector<int> queue{box};
+    inFloor[static_cast<std::size_t>(box)] = 1;
+    for (std::size_t head = 0; head < queue.size(); ++head) {
+        for (int dir = 0; dir < 4; ++dir) {
+            const int next = level.Next(queue[head], dir);
+            if (next != NoSquare && (boxAt[static_cast<std::size_t>(next)] < 0 || next == box) &&
+                !inFloor[static_cast<std::size_t>(next)]) {
+                inFloor[static_cast<std::size_t>(next)] = 1;
+                queue.push_back(next);
+            }
+        }
+    }
+    int parts = 0;
+    for (int start = 0; start < level.SquareCount(); ++start) {
+        if (!inFloor[static_cast<std::size_t>(start)] || !free(start)) {
+            continue;
+        }
+        ++parts;
+        queue.assign(1, start);
+        inFloor[static_cast<std::size_t>(start)] = 0;
+        for (std::size_t head = 0; head < queue.size(); ++head) {
+            for (int dir = 0; dir < 4; ++dir) {
+                const int next = level.Next(queue[head], dir);
+                if (next != NoSquare && inFloor[static_cast<std::size_t>(next)] && free(next)) {
+                    inFloor[static_cast<std::size_t>(next)] = 0;
+                    queue.push_back(next);
+                }
+            }
+        }
+    }
+    return parts;
+}
+
 // The reference: breadth first over (box square, keeper's area) with a walk of the
 // keeper for every push. Maps (square, area) to the fewest pushes.
 std::map<std::pair<int, int>, int> ReferenceMoves(const SolverLevel& level,
@@ -127,6 +167,7 @@ TEST(BoxMoves, AgreeWithAWalkOfTheKeeperForEveryPush) {
                     EXPECT_TRUE(found.emplace(std::pair{d.Square, d.AreaLow}, d.Pushes).second);
                     // The keeper stands next to the box, in the area named.
                     EXPECT_EQ(AreaLow(level, boxAt, d.Square, d.Keeper, box), d.AreaLow);
+                    EXPECT_EQ(PartsWithBoxOn(level, boxAt, box, d.Square), d.Parts);
                 }
                 ASSERT_EQ(found, expected)
                     << "layout " << compared << " round " << round << " box " << box;
