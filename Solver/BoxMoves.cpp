@@ -31,11 +31,8 @@ void TBoxMoves::WalkFloor(int start) {
     MakeStampRoom(Stamp_, {&Seen_});
     ++Stamp_;
     Order_.clear();
-    struct Frame {
-        int Square;
-        int Dir;
-    };
-    std::vector<Frame> stack;
+    std::vector<Frame>& stack = Stack_;
+    stack.clear();
     auto discover = [&](int square, int parent) {
         Seen_[static_cast<std::size_t>(square)] = Stamp_;
         Disc_[static_cast<std::size_t>(square)] = static_cast<int>(Order_.size());

@@ -49,10 +49,16 @@ private:
     const int* BoxAt_ = nullptr;
     int Box_ = NoSquare;
 
+    struct Frame {
+        int Square;
+        int Dir;
+    };
+
     // The depth-first walk of the floor (the moved box's square free, other boxes walls).
     std::vector<std::uint32_t> Seen_;
     std::uint32_t Stamp_ = 0;
     std::vector<int> Disc_, Low_, End_, Parent_, SubMin_, Comp_;
+    std::vector<Frame> Stack_;
     std::vector<int> Order_;                 // squares by discovery
     std::vector<int> PrefixMin_, SuffixMin_; // over Order_, within the component
     std::vector<int> CompFirst_, CompLast_;  // per component: its range in Order_

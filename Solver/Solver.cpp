@@ -377,6 +377,24 @@ void TSolver::ExpandPushes(bool corral) {
     }
 }
 
+// Whether the keeper, where it can walk now, can push the box on `from` one square
+// in one of the directions of the mask (bit d).
+bool TSolver::CanPushFirst(int from, unsigned dirs) const {
+    for (int dir = 0; dir < 4; ++dir) {
+        if ((dirs & (1u << dir)) == 0) {
+            continue;
+        }
+        const int behind = Level_.Next(from, OppositeDirection(dir));
+        const int to = Level_.Next(from, dir);
+        if (behind != NoSquare && to != NoSquare &&
+            ReachMark_[static_cast<std::size_t>(behind)] == ReachStamp_ &&
+            BoxAt_[static_cast<std::size_t>(to)] < 0 && !Distances_.IsDead(to)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Every box moved to every square it can reach (the others still), each a child;
 // in a PI-corral only the corral's boxes, starting with a push into it. A room
 // filled in order takes a box only on its next goal.
@@ -393,6 +411,9 @@ void TSolver::ExpandBoxMoves(bool corral) {
             continue;
         }
         const int from = Boxes_[static_cast<std::size_t>(box)];
+        if (!CanPushFirst(from, FirstDirs_[static_cast<std::size_t>(box)])) {
+            continue;
+        }
         const auto& moves = Mover_->Compute(BoxAt_.data(), from, ParentHeader_.Keeper,
                                             FirstDirs_[static_cast<std::size_t>(box)]);
         for (const TBoxMoves::Destination& move : moves) {

@@ -80,6 +80,7 @@ private:
     void Expand(PositionId id);
     void ExpandPushes(bool corral);
     void ExpandBoxMoves(bool corral);
+    bool CanPushFirst(int from, unsigned dirs) const;
     void TryPush(int box, int dir);
     bool OnTunnel(int keeper, int box, int dir) const;
     void CountPacked();
