@@ -221,6 +221,10 @@ std::uint32_t TSolver::ChildBound(int box, int to) {
         return ParentHeader_.Bound - Distances_.Nearest[from] +
                Distances_.Nearest[static_cast<std::size_t>(to)];
     }
+    if (!ParentMatched_) {
+        Bound();
+        ParentMatched_ = true;
+    }
     std::int32_t* row = Assignment_.Row(box);
     SavedRow_.assign(row, row + BoxCount_);
     const std::uint16_t* dist = Distances_.Row(to);
@@ -575,9 +579,8 @@ void TSolver::Expand(PositionId id) {
         ParentAreas_ = CountAreas(ParentHeader_.Keeper, lowest);
         CountOtherAreasOfBoxes();
     }
-    if (UseAssignment_) {
-        Bound();
-    }
+    // The parent's matching is made when the first new child needs its bound.
+    ParentMatched_ = false;
     CountPacked();
     ParentPacked_ = PackedInOrder();
     const bool corral = Pruner_->Find(BoxAt_.data(), ReachMark_.data(), ReachStamp_);

@@ -131,6 +131,7 @@ private:
     PositionId Parent_ = NoPosition;
     PositionHeader ParentHeader_;
     int ParentOnGoals_ = 0;
+    bool ParentMatched_ = false; // the assignment holds the parent's matching
     int ParentAreas_ = 0;
     int ParentPacked_ = 0;
     std::vector<std::uint16_t> Boxes_;
