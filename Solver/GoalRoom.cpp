@@ -1,5 +1,4 @@
 #include "Solver/GoalRoom.h"
-#include "Solver/StampedMarks.h"
 
 #include <algorithm>
 #include <limits>
@@ -199,34 +198,7 @@ std::vector<GoalRoom> FindGoalRooms(const SolverLevel& level) {
 }
 
 TBoxRouter::TBoxRouter(const SolverLevel& level)
-    : Level_(level), Mark_(static_cast<std::size_t>(level.SquareCount()), 0),
-      Dist_(static_cast<std::size_t>(level.SquareCount()) * 4, -1) {}
-
-// Whether the keeper walks from `from` to `to`, the box on `box` and the others in place.
-bool TBoxRouter::Reaches(const int* boxAt, int box, int from, int to) {
-    if (from == to) {
-        return true;
-    }
-    MakeStampRoom(Stamp_, {&Mark_});
-    ++Stamp_;
-    Mark_[static_cast<std::size_t>(from)] = Stamp_;
-    Queue_.assign(1, from);
-    for (std::size_t head = 0; head < Queue_.size(); ++head) {
-        for (int dir = 0; dir < 4; ++dir) {
-            const int next = Level_.Next(Queue_[head], dir);
-            if (next == NoSquare || next == box || boxAt[next] >= 0 ||
-                Mark_[static_cast<std::size_t>(next)] == Stamp_) {
-                continue;
-            }
-            if (next == to) {
-                return true;
-            }
-            Mark_[static_cast<std::size_t>(next)] = Stamp_;
-            Queue_.push_back(next);
-        }
-    }
-    return false;
-}
+    : Level_(level), Walk_(level), Dist_(static_cast<std::size_t>(level.SquareCount()) * 4, -1) {}
 
 bool TBoxRouter::Route(const int* boxAt, int from, int to, int keeper, int& pushes, int& lastKeeper,
                        const std::vector<std::uint8_t>& within) {
@@ -244,7 +216,8 @@ bool TBoxRouter::Route(const int* boxAt, int from, int to, int keeper, int& push
             }
             const int state = next * 4 + dir;
             if (Dist_[static_cast<std::size_t>(state)] >= 0 ||
-                !Reaches(boxAt, box, keeperAt, behind)) {
+                !Walk_.Walks([&](int square) { return boxAt[square] >= 0; }, box, keeperAt,
+                             behind)) {
                 continue;
             }
             Dist_[static_cast<std::size_t>(state)] = dist + 1;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Solver/KeeperWalk.h"
 #include "Solver/SolverLevel.h"
 
 #include <vector>
@@ -35,12 +36,8 @@ public:
                const std::vector<std::uint8_t>& within = {});
 
 private:
-    bool Reaches(const int* boxAt, int box, int from, int to);
-
     const SolverLevel& Level_;
-    std::vector<std::uint32_t> Mark_;
-    std::uint32_t Stamp_ = 0;
-    std::vector<int> Queue_;
+    TKeeperWalk Walk_;
     std::vector<int> Dist_; // per state (square * 4 + push direction)
     std::vector<int> States_;
 };

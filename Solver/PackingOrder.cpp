@@ -1,5 +1,5 @@
 #include "Solver/PackingOrder.h"
-#include "Solver/StampedMarks.h"
+#include "Solver/KeeperWalk.h"
 
 #include <algorithm>
 #include <limits>
@@ -17,7 +17,7 @@ constexpr int MaxBoxes = 80;
 class TPuller {
 public:
     explicit TPuller(const SolverLevel& level)
-        : Level_(level), Mark_(static_cast<std::size_t>(level.SquareCount()), 0),
+        : Level_(level), Walk_(level),
           Dist_(static_cast<std::size_t>(level.SquareCount()) * 4, -1) {}
 
     // The fewest pulls that bring the box on `from` to a square with target set;
@@ -51,7 +51,9 @@ public:
             for (int other = 0; other < 4; ++other) {
                 const int to = box * 4 + other;
                 if (Dist_[static_cast<std::size_t>(to)] < 0 && free(Level_.Next(box, other)) &&
-                    Walks(boxAt, box, keeper, Level_.Next(box, other))) {
+                    Walk_.Walks(
+                        [&](int square) { return boxAt[static_cast<std::size_t>(square)] != 0; },
+                        box, keeper, Level_.Next(box, other))) {
                     Dist_[static_cast<std::size_t>(to)] = dist;
                     States_.push_back(to);
                 }
@@ -67,35 +69,8 @@ public:
     }
 
 private:
-    bool Walks(const std::vector<std::uint8_t>& boxAt, int box, int from, int to) {
-        if (from == to) {
-            return true;
-        }
-        MakeStampRoom(Stamp_, {&Mark_});
-        ++Stamp_;
-        Mark_[static_cast<std::size_t>(from)] = Stamp_;
-        Queue_.assign(1, from);
-        for (std::size_t head = 0; head < Queue_.size(); ++head) {
-            for (int dir = 0; dir < 4; ++dir) {
-                const int next = Level_.Next(Queue_[head], dir);
-                if (next == NoSquare || next == box || boxAt[static_cast<std::size_t>(next)] ||
-                    Mark_[static_cast<std::size_t>(next)] == Stamp_) {
-                    continue;
-                }
-                if (next == to) {
-                    return true;
-                }
-                Mark_[static_cast<std::size_t>(next)] = Stamp_;
-                Queue_.push_back(next);
-            }
-        }
-        return false;
-    }
-
     const SolverLevel& Level_;
-    std::vector<std::uint32_t> Mark_;
-    std::uint32_t Stamp_ = 0;
-    std::vector<int> Queue_;
+    TKeeperWalk Walk_;
     std::vector<int> Dist_;
     std::vector<int> States_;
 };
