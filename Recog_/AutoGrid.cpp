@@ -30,6 +30,10 @@ constexpr double UnexplainedSlack = 0.03;
 constexpr double LineExcess = 1.15;
 // Smallest board the grid accepts, in rows and columns.
 constexpr int MinBoardSide = 3;
+// Every second or third line of a grid carrying at least this many times the edges of each of
+// the lines between them marks the grid as part of a tile (a texture or a drawing that repeats
+// within the tile).
+constexpr double HalfTileExcess = 2.0;
 
 constexpr std::uint8_t EdgeAcrossX = 1;
 constexpr std::uint8_t EdgeAcrossY = 2;
@@ -120,6 +124,7 @@ private:
     std::optional<AutoGrid> Extent(const Lattice& lattice) const;
     bool LinesStandOut(const AutoGrid& grid) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
+    std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
     bool StrongLeft(const Lattice& lattice, int row, int col) const;
     bool StrongTop(const Lattice& lattice, int row, int col) const;
@@ -555,7 +560,19 @@ std::optional<AutoGrid> TGridFinder::Find() const {
         Weigh(lattice, board);
     }
     const Lattice* chosen = Choose(lattices);
+    Lattice whole;
     std::optional<AutoGrid> grid = chosen == first ? rough : Extent(*chosen);
+    for (std::optional<Candidate> larger = grid ? WholeTile(*grid) : std::nullopt; larger;
+         larger = WholeTile(*grid)) {
+        Lattice doubled = Evaluate(*larger);
+        const std::optional<AutoGrid> doubledGrid = Extent(doubled);
+        if (!doubledGrid) {
+            break;
+        }
+        whole = std::move(doubled);
+        chosen = &whole;
+        grid = doubledGrid;
+    }
     if (grid) {
         grid = ThinLineShift(*chosen, *grid);
     }
@@ -608,6 +625,54 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
         }
     }
     return best;
+}
+
+// A tile drawn from a texture whose period is half the tile (hexagons offset by half a tile),
+// or from copies of a half or a third of it, repeats at that part's size, and the grid of the
+// part explains as much of the picture as the tile's. The tile's own lines carry the edges
+// between tiles, the lines between them only the texture's: when every second (or third) line
+// of the grid in both directions carries clearly more edges than any of the others, the grid
+// of twice (three times) the cell on those lines is the tile's.
+std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    for (int k = 2; k <= 3; ++k) {
+        if (k * s > AutoGridMaxCell || grid.Rows < k * MinBoardSide ||
+            grid.Cols < k * MinBoardSide) {
+            break;
+        }
+        std::array<long, 3> acrossX{}, acrossY{}; // by the line's index modulo k
+        for (int y = grid.Top; y <= std::min(grid.Bottom(), H_ - 1); ++y) {
+            for (int x = grid.Left; x <= std::min(grid.Right(), W_ - 1); ++x) {
+                const std::uint8_t e = EdgeAt(x, y);
+                if ((e & EdgeAcrossX) != 0 && (x - grid.Left) % s == 0) {
+                    ++acrossX[static_cast<std::size_t>((x - grid.Left) / s % k)];
+                }
+                if ((e & EdgeAcrossY) != 0 && (y - grid.Top) % s == 0) {
+                    ++acrossY[static_cast<std::size_t>((y - grid.Top) / s % k)];
+                }
+            }
+        }
+        // The residue of the lines that stand out over all the others, or -1.
+        const auto strong = [k](const std::array<long, 3>& lines) {
+            for (int p = 0; p < k; ++p) {
+                bool stands = lines[static_cast<std::size_t>(p)] > 0;
+                for (int o = 0; o < k && stands; ++o) {
+                    stands = o == p || static_cast<double>(lines[static_cast<std::size_t>(p)]) >=
+                                           HalfTileExcess * static_cast<double>(
+                                                                lines[static_cast<std::size_t>(o)]);
+                }
+                if (stands) {
+                    return p;
+                }
+            }
+            return -1;
+        };
+        const int px = strong(acrossX), py = strong(acrossY);
+        if (px >= 0 && py >= 0) {
+            return Candidate{k * s, (grid.Left + px * s) % (k * s), (grid.Top + py * s) % (k * s)};
+        }
+    }
+    return std::nullopt;
 }
 
 // Whether the board's grid lines carry clearly more edges than its other columns and rows:

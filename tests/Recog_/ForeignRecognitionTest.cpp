@@ -126,6 +126,45 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
     }
 }
 
+// Walls drawn in one piece (a rim only where no wall adjoins), a floor pattern that repeats
+// half a tile away diagonally and boxes on goals drawn like boxes: the grid is the tiles', not
+// the pattern's half; the walls along an edge, at a corner and inside a block are one family;
+// boxes on goals come out as boxes, and the keeper stays off the goals while the counts differ.
+TEST(JoinedWalls, GridAndEveryCell) {
+    struct Case {
+        std::vector<std::string> Rows;
+        std::string Want; // boxes on goals read as boxes
+    };
+    const std::vector<Case> cases = {
+        {{"  #####", "###   #", "# $ # ##", "# #  . #", "#    # #", "## #   #", " #@  ###",
+          " #####"},
+         "--#####-\n###---#-\n#-$-#-##\n#-#--.-#\n#----#-#\n##-#---#\n-#@--###\n-#####--\n"},
+        {{"########", "#.  $  #", "# ## *##", "#.$ @* #", "########"},
+         "########\n#.--$--#\n#-##-$##\n#.$-@$-#\n########\n"},
+        {{"############", "#    #     #", "# $$ #  $  #", "#.+     .  #", "############"},
+         "############\n#----#-----#\n#-$$-#--$--#\n#.+-----.--#\n############\n"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> rows = test::MarkInside(c.Rows);
+        test::ForeignBoard board;
+        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Joined, 32, &board);
+        for (const auto& [format, quality] :
+             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+            const RgbPicture picture = test::ThroughFile(shot, format, quality);
+            const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+            ASSERT_TRUE(grid.has_value()) << c.Want;
+            EXPECT_EQ(*grid,
+                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
+                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
+                << c.Want;
+            const AutoRecognition r = RecognizeCells(
+                picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols},
+                {});
+            EXPECT_EQ(Text(r), c.Want) << (format == PictureFormat::Png ? "png" : "jpg");
+        }
+    }
+}
+
 // A floor square and a goal square of the bevelled look agree in the described features (same
 // shape pattern, grey and hue: a match), while the bin-by-bin comparison of the
 // automatic recognition sets them apart.
