@@ -126,8 +126,8 @@ private:
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
-    bool StrongLeft(const Lattice& lattice, int row, int col) const;
-    bool StrongTop(const Lattice& lattice, int row, int col) const;
+    bool StrongLeft(const Lattice& lattice, int row, int col, int shift = 0) const;
+    bool StrongTop(const Lattice& lattice, int row, int col, int shift = 0) const;
     bool StrongAcrossX(int x, int y) const;
     bool StrongAcrossY(int x, int y) const;
     std::uint8_t EdgeAt(int x, int y) const {
@@ -385,10 +385,11 @@ bool TGridFinder::StrongAcrossY(int x, int y) const {
     return (EdgeAt(x, y) & EdgeAcrossY) != 0;
 }
 
-// Whether the grid line at the left of cell (row, col) carries an edge along most of the
-// cell's side (its ends left out, where corners and bevels meet).
-bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col) const {
-    const int x = lattice.X(col);
+// Whether the grid line at the left of cell (row, col), or the line shift pixels right of it,
+// carries an edge along most of the cell's side (its ends left out, where corners and bevels
+// meet).
+bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col, int shift) const {
+    const int x = lattice.X(col) + shift;
     if (x <= 0 || x >= W_) {
         return false;
     }
@@ -402,8 +403,8 @@ bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col) const {
     return 2 * strong >= y1 - y0;
 }
 
-bool TGridFinder::StrongTop(const Lattice& lattice, int row, int col) const {
-    const int y = lattice.Y(row);
+bool TGridFinder::StrongTop(const Lattice& lattice, int row, int col, int shift) const {
+    const int y = lattice.Y(row) + shift;
     if (y <= 0 || y >= H_) {
         return false;
     }
@@ -479,11 +480,12 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     Box b = *best;
     // An outer row of the board has an edge along its outer line and shows a tile that
     // comes again further inside (a wall); a title bar or a tool bar whose edge happens to lie
-    // on a grid line shows nothing of the board.
+    // on a grid line shows nothing of the board. A dark grid line one pixel wide along the
+    // tiles' sides shows no edge against a dark background, only a pixel further in.
     const auto rowHolds = [&](int row, int line, int inward) {
         bool edge = lattice.Y(line) >= H_;
         for (int c = b.C0; c <= b.C1 && !edge; ++c) {
-            edge = StrongTop(lattice, line, c);
+            edge = StrongTop(lattice, line, c) || StrongTop(lattice, line, c, inward);
         }
         for (int c = b.C0; c <= b.C1 && edge; ++c) {
             for (int r = row + 2 * inward; r >= b.R0 && r <= b.R1; r += inward) {
@@ -499,7 +501,7 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     const auto colHolds = [&](int col, int line, int inward) {
         bool edge = lattice.X(line) >= W_;
         for (int r = b.R0; r <= b.R1 && !edge; ++r) {
-            edge = StrongLeft(lattice, r, line);
+            edge = StrongLeft(lattice, r, line) || StrongLeft(lattice, r, line, inward);
         }
         for (int r = b.R0; r <= b.R1 && edge; ++r) {
             for (int c = col + 2 * inward; c >= b.C0 && c <= b.C1; c += inward) {
@@ -582,7 +584,7 @@ std::optional<AutoGrid> TGridFinder::Find() const {
 // A grid line one pixel wide has an edge on either side, a pixel apart, and the phase may
 // have settled on the far one: then the board's last row or column pokes a pixel past the
 // board and is lost. The phases a pixel earlier are tried, and the grid that keeps the most
-// cells is taken.
+// cells is taken, a pixel earlier on a tie: the line's pixel is the first of the tile.
 AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const {
     const Candidate c = lattice.Grid;
     const std::vector<long>& columns = Columns_;
@@ -599,6 +601,8 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
     const bool tryX = strongBefore(columns, c.PhaseX, c.Cell);
     const bool tryY = strongBefore(rows, c.PhaseY, c.Cell);
     AutoGrid best = grid;
+    int bestCells = grid.Rows * grid.Cols;
+    int bestShift = 0;
     for (int dx = 0; dx <= (tryX ? 1 : 0); ++dx) {
         for (int dy = 0; dy <= (tryY ? 1 : 0); ++dy) {
             if (dx == 0 && dy == 0) {
@@ -619,7 +623,10 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
             const AutoGrid merged{left, top, c.Cell, (bottom - top + 1) / c.Cell,
                                   (right - left + 1) / c.Cell};
             if (left >= 0 && top >= 0 && right < W_ && bottom < H_ && merged.Rows <= RecogSize &&
-                merged.Cols <= RecogSize && merged.Rows * merged.Cols > best.Rows * best.Cols) {
+                merged.Cols <= RecogSize &&
+                std::pair(merged.Rows * merged.Cols, dx + dy) > std::pair(bestCells, bestShift)) {
+                bestCells = merged.Rows * merged.Cols;
+                bestShift = dx + dy;
                 best = merged;
             }
         }

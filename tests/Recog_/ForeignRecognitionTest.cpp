@@ -114,15 +114,19 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
     for (const std::size_t i : {0U, 20U, 40U, 60U}) {
         const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
         test::ForeignBoard board;
-        const RgbPicture picture =
-            test::ThroughFile(test::ForeignScreenshot(rows, test::TileLook::GridLines, 32, &board),
-                              PictureFormat::Png);
-        const std::optional<AutoGrid> grid = FindAutoGrid(picture);
-        ASSERT_TRUE(grid.has_value()) << levels[i].Title;
-        EXPECT_EQ(*grid,
-                  (AutoGrid{board.Origin.x(), board.Origin.y(), 32, static_cast<int>(rows.size()),
-                            static_cast<int>(rows[0].size())}))
-            << levels[i].Title;
+        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::GridLines, 32, &board);
+        // JPEG blurs the line into the dark background: the outer line's edge lies a pixel
+        // inside the board.
+        for (const auto& [format, quality] :
+             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+            const std::optional<AutoGrid> grid =
+                FindAutoGrid(test::ThroughFile(shot, format, quality));
+            ASSERT_TRUE(grid.has_value()) << levels[i].Title;
+            EXPECT_EQ(*grid,
+                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
+                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
+                << levels[i].Title << " quality " << quality;
+        }
     }
 }
 
