@@ -16,6 +16,8 @@ namespace {
 constexpr int EdgeLimit = 20;
 // Cells whose signatures stay this close are copies of each other (room for compression).
 constexpr int CopyLimit = 24;
+// A copy of a tile differs from it by less than this on average over its bins.
+constexpr int CopyMeanLimit = 10;
 // Copies of a cell are looked for this many cells around it.
 constexpr int CopyReach = 2;
 // Side of the signatures that tell copies.
@@ -28,6 +30,9 @@ constexpr int PeakCount = 5;
 constexpr double UnexplainedSlack = 0.03;
 // The grid lines of a board hold at least this many times their share of its edges.
 constexpr double LineExcess = 1.15;
+// A thin line's two edges are alike in strength: the earlier phase is kept when the frames of
+// both hold as many cells and it carries at least this share of the later one's edges.
+constexpr double ThinLineTie = 0.85;
 // Smallest board the grid accepts, in rows and columns.
 constexpr int MinBoardSide = 3;
 // Every second or third line of a grid carrying at least this many times the edges of each of
@@ -104,6 +109,21 @@ struct Lattice {
     }
     bool Copies(int row, int col, int otherRow, int otherCol) const {
         return BinsWithin(Signature(row, col), Signature(otherRow, otherCol), Side, CopyLimit);
+    }
+    // A copy whose colours also agree on the whole: a plain window background a shade off the
+    // floor lies within CopyLimit in every bin, but all of its bins lie off the same way,
+    // where the noise of compression comes and goes.
+    bool TrueCopies(int row, int col, int otherRow, int otherCol) const {
+        if (!Copies(row, col, otherRow, otherCol)) {
+            return false;
+        }
+        const std::uint8_t* a = Signature(row, col);
+        const std::uint8_t* b = Signature(otherRow, otherCol);
+        int total = 0;
+        for (int i = 0; i < Side * Side; ++i, a += 3, b += 3) {
+            total += Step(a, b);
+        }
+        return total < CopyMeanLimit * Side * Side;
     }
 };
 
@@ -490,7 +510,7 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
         for (int c = b.C0; c <= b.C1 && edge; ++c) {
             for (int r = row + 2 * inward; r >= b.R0 && r <= b.R1; r += inward) {
                 for (int cc = b.C0; cc <= b.C1; ++cc) {
-                    if (lattice.Copies(row, c, r, cc)) {
+                    if (lattice.TrueCopies(row, c, r, cc)) {
                         return true;
                     }
                 }
@@ -506,7 +526,7 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
         for (int r = b.R0; r <= b.R1 && edge; ++r) {
             for (int c = col + 2 * inward; c >= b.C0 && c <= b.C1; c += inward) {
                 for (int rr = b.R0; rr <= b.R1; ++rr) {
-                    if (lattice.Copies(r, col, rr, c)) {
+                    if (lattice.TrueCopies(r, col, rr, c)) {
                         return true;
                     }
                 }
@@ -584,22 +604,26 @@ std::optional<AutoGrid> TGridFinder::Find() const {
 // A grid line one pixel wide has an edge on either side, a pixel apart, and the phase may
 // have settled on the far one: then the board's last row or column pokes a pixel past the
 // board and is lost. The phases a pixel earlier are tried, and the grid that keeps the most
-// cells is taken, a pixel earlier on a tie: the line's pixel is the first of the tile.
+// cells is taken, a pixel earlier on a tie when both phases carry a thin line's edges: the
+// line's pixel is the first of the tile.
 AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const {
     const Candidate c = lattice.Grid;
     const std::vector<long>& columns = Columns_;
     const std::vector<long>& rows = Rows_;
-    const auto strongBefore = [](const std::vector<long>& profile, int phase, int period) {
-        long at = 0, before = 0;
+    // The edges on the phase a pixel earlier, as a share of those on the phase.
+    const auto before = [](const std::vector<long>& profile, int phase, int period) {
+        long at = 0, earlier = 0;
         for (std::size_t i = 0; i < profile.size(); ++i) {
             const int p = static_cast<int>(i % static_cast<std::size_t>(period));
             at += p == phase ? profile[i] : 0;
-            before += p == (phase + period - 1) % period ? profile[i] : 0;
+            earlier += p == (phase + period - 1) % period ? profile[i] : 0;
         }
-        return at > 0 && 2 * before >= at;
+        return at > 0 ? static_cast<double>(earlier) / static_cast<double>(at) : 0.0;
     };
-    const bool tryX = strongBefore(columns, c.PhaseX, c.Cell);
-    const bool tryY = strongBefore(rows, c.PhaseY, c.Cell);
+    const double beforeX = before(columns, c.PhaseX, c.Cell);
+    const double beforeY = before(rows, c.PhaseY, c.Cell);
+    const bool tryX = beforeX >= 0.5;
+    const bool tryY = beforeY >= 0.5;
     AutoGrid best = grid;
     int bestCells = grid.Rows * grid.Cols;
     int bestShift = 0;
@@ -624,7 +648,9 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
                                   (right - left + 1) / c.Cell};
             if (left >= 0 && top >= 0 && right < W_ && bottom < H_ && merged.Rows <= RecogSize &&
                 merged.Cols <= RecogSize &&
-                std::pair(merged.Rows * merged.Cols, dx + dy) > std::pair(bestCells, bestShift)) {
+                (merged.Rows * merged.Cols > bestCells ||
+                 (merged.Rows * merged.Cols == bestCells && dx + dy > bestShift &&
+                  (dx == 0 || beforeX >= ThinLineTie) && (dy == 0 || beforeY >= ThinLineTie)))) {
                 bestCells = merged.Rows * merged.Cols;
                 bestShift = dx + dy;
                 best = merged;

@@ -130,6 +130,35 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
     }
 }
 
+// Small levels in the flat look: the window is much wider than the board and its background
+// a shade off the floor (within the noise a copy is allowed in every bin, but off the same way
+// in all of them). The board's frame is the level's, every cell right.
+class FlatLook : public test::SolvedLevelsTest {};
+
+TEST_F(FlatLook, SmallLevelsInAWideWindow) {
+    const std::vector<test::SolvedLevel> levels = test::LoadSolvedLevels();
+    for (const std::size_t i : {105U, 130U, 225U, 270U}) {
+        ASSERT_LT(i, levels.size());
+        const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
+        test::ForeignBoard board;
+        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Flat, 32, &board);
+        for (const auto& [format, quality] :
+             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+            const RgbPicture picture = test::ThroughFile(shot, format, quality);
+            const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+            ASSERT_TRUE(grid.has_value()) << levels[i].Title;
+            EXPECT_EQ(*grid,
+                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
+                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
+                << levels[i].Title << " quality " << quality;
+            const AutoRecognition r = RecognizeCells(
+                picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols},
+                {});
+            EXPECT_EQ(Text(r), Expected(rows)) << levels[i].Title << " quality " << quality;
+        }
+    }
+}
+
 // Walls drawn in one piece (a rim only where no wall adjoins), a floor pattern that repeats
 // half a tile away diagonally and boxes on goals drawn like boxes: the grid is the tiles', not
 // the pattern's half; the walls along an edge, at a corner and inside a block are one family;
