@@ -20,7 +20,7 @@ constexpr std::size_t WallTrials = 12;
 constexpr int WallMinCells = 3;
 // A class joins the walls' family when it differs from them on no more than this share of the
 // cell.
-constexpr double WallFamilyDiffers = 0.35;
+constexpr double WallFamilyDiffers = 0.5;
 // At most this many classes inside the level are named by trying every naming.
 constexpr std::size_t NamedByTrial = 7;
 
