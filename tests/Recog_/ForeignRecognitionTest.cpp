@@ -132,12 +132,14 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 
 // Small levels in the flat look: the window is much wider than the board and its background
 // a shade off the floor (within the noise a copy is allowed in every bin, but off the same way
-// in all of them). The board's frame is the level's, every cell right.
+// in all of them), and plain squares repeat at every size, so that a grid of a quarter of the
+// cell over the whole window explains the picture as well. The board's frame is the level's,
+// every cell right.
 class FlatLook : public test::SolvedLevelsTest {};
 
 TEST_F(FlatLook, SmallLevelsInAWideWindow) {
     const std::vector<test::SolvedLevel> levels = test::LoadSolvedLevels();
-    for (const std::size_t i : {105U, 130U, 225U, 270U}) {
+    for (const std::size_t i : {0U, 105U, 115U, 130U, 190U, 195U, 225U, 270U}) {
         ASSERT_LT(i, levels.size());
         const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
         test::ForeignBoard board;
