@@ -16,6 +16,8 @@ namespace {
 constexpr int EdgeLimit = 20;
 // Cells whose signatures stay this close are copies of each other (room for compression).
 constexpr int CopyLimit = 24;
+// A copy of a tile differs from it by less than this on average over its bins.
+constexpr int CopyMeanLimit = 10;
 // Copies of a cell are looked for this many cells around it.
 constexpr int CopyReach = 2;
 // Side of the signatures that tell copies.
@@ -28,8 +30,15 @@ constexpr int PeakCount = 5;
 constexpr double UnexplainedSlack = 0.03;
 // The grid lines of a board hold at least this many times their share of its edges.
 constexpr double LineExcess = 1.15;
+// A thin line's two edges are alike in strength: the earlier phase is kept when the frames of
+// both hold as many cells and it carries at least this share of the later one's edges.
+constexpr double ThinLineTie = 0.85;
 // Smallest board the grid accepts, in rows and columns.
 constexpr int MinBoardSide = 3;
+// Every second or third line of a grid carrying at least this many times the edges of each of
+// the lines between them marks the grid as part of a tile (a texture or a drawing that repeats
+// within the tile).
+constexpr double HalfTileExcess = 2.0;
 
 constexpr std::uint8_t EdgeAcrossX = 1;
 constexpr std::uint8_t EdgeAcrossY = 2;
@@ -101,6 +110,21 @@ struct Lattice {
     bool Copies(int row, int col, int otherRow, int otherCol) const {
         return BinsWithin(Signature(row, col), Signature(otherRow, otherCol), Side, CopyLimit);
     }
+    // A copy whose colours also agree on the whole: a plain window background a shade off the
+    // floor lies within CopyLimit in every bin, but all of its bins lie off the same way,
+    // where the noise of compression comes and goes.
+    bool TrueCopies(int row, int col, int otherRow, int otherCol) const {
+        if (!Copies(row, col, otherRow, otherCol)) {
+            return false;
+        }
+        const std::uint8_t* a = Signature(row, col);
+        const std::uint8_t* b = Signature(otherRow, otherCol);
+        int total = 0;
+        for (int i = 0; i < Side * Side; ++i, a += 3, b += 3) {
+            total += Step(a, b);
+        }
+        return total < CopyMeanLimit * Side * Side;
+    }
 };
 
 class TGridFinder {
@@ -120,9 +144,10 @@ private:
     std::optional<AutoGrid> Extent(const Lattice& lattice) const;
     bool LinesStandOut(const AutoGrid& grid) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
+    std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
-    bool StrongLeft(const Lattice& lattice, int row, int col) const;
-    bool StrongTop(const Lattice& lattice, int row, int col) const;
+    bool StrongLeft(const Lattice& lattice, int row, int col, int shift = 0) const;
+    bool StrongTop(const Lattice& lattice, int row, int col, int shift = 0) const;
     bool StrongAcrossX(int x, int y) const;
     bool StrongAcrossY(int x, int y) const;
     std::uint8_t EdgeAt(int x, int y) const {
@@ -380,10 +405,11 @@ bool TGridFinder::StrongAcrossY(int x, int y) const {
     return (EdgeAt(x, y) & EdgeAcrossY) != 0;
 }
 
-// Whether the grid line at the left of cell (row, col) carries an edge along most of the
-// cell's side (its ends left out, where corners and bevels meet).
-bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col) const {
-    const int x = lattice.X(col);
+// Whether the grid line at the left of cell (row, col), or the line shift pixels right of it,
+// carries an edge along most of the cell's side (its ends left out, where corners and bevels
+// meet).
+bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col, int shift) const {
+    const int x = lattice.X(col) + shift;
     if (x <= 0 || x >= W_) {
         return false;
     }
@@ -397,8 +423,8 @@ bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col) const {
     return 2 * strong >= y1 - y0;
 }
 
-bool TGridFinder::StrongTop(const Lattice& lattice, int row, int col) const {
-    const int y = lattice.Y(row);
+bool TGridFinder::StrongTop(const Lattice& lattice, int row, int col, int shift) const {
+    const int y = lattice.Y(row) + shift;
     if (y <= 0 || y >= H_) {
         return false;
     }
@@ -474,16 +500,17 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     Box b = *best;
     // An outer row of the board has an edge along its outer line and shows a tile that
     // comes again further inside (a wall); a title bar or a tool bar whose edge happens to lie
-    // on a grid line shows nothing of the board.
+    // on a grid line shows nothing of the board. A dark grid line one pixel wide along the
+    // tiles' sides shows no edge against a dark background, only a pixel further in.
     const auto rowHolds = [&](int row, int line, int inward) {
         bool edge = lattice.Y(line) >= H_;
         for (int c = b.C0; c <= b.C1 && !edge; ++c) {
-            edge = StrongTop(lattice, line, c);
+            edge = StrongTop(lattice, line, c) || StrongTop(lattice, line, c, inward);
         }
         for (int c = b.C0; c <= b.C1 && edge; ++c) {
             for (int r = row + 2 * inward; r >= b.R0 && r <= b.R1; r += inward) {
                 for (int cc = b.C0; cc <= b.C1; ++cc) {
-                    if (lattice.Copies(row, c, r, cc)) {
+                    if (lattice.TrueCopies(row, c, r, cc)) {
                         return true;
                     }
                 }
@@ -494,12 +521,12 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     const auto colHolds = [&](int col, int line, int inward) {
         bool edge = lattice.X(line) >= W_;
         for (int r = b.R0; r <= b.R1 && !edge; ++r) {
-            edge = StrongLeft(lattice, r, line);
+            edge = StrongLeft(lattice, r, line) || StrongLeft(lattice, r, line, inward);
         }
         for (int r = b.R0; r <= b.R1 && edge; ++r) {
             for (int c = col + 2 * inward; c >= b.C0 && c <= b.C1; c += inward) {
                 for (int rr = b.R0; rr <= b.R1; ++rr) {
-                    if (lattice.Copies(r, col, rr, c)) {
+                    if (lattice.TrueCopies(r, col, rr, c)) {
                         return true;
                     }
                 }
@@ -555,7 +582,19 @@ std::optional<AutoGrid> TGridFinder::Find() const {
         Weigh(lattice, board);
     }
     const Lattice* chosen = Choose(lattices);
+    Lattice whole;
     std::optional<AutoGrid> grid = chosen == first ? rough : Extent(*chosen);
+    for (std::optional<Candidate> larger = grid ? WholeTile(*grid) : std::nullopt; larger;
+         larger = WholeTile(*grid)) {
+        Lattice doubled = Evaluate(*larger);
+        const std::optional<AutoGrid> doubledGrid = Extent(doubled);
+        if (!doubledGrid) {
+            break;
+        }
+        whole = std::move(doubled);
+        chosen = &whole;
+        grid = doubledGrid;
+    }
     if (grid) {
         grid = ThinLineShift(*chosen, *grid);
     }
@@ -565,23 +604,29 @@ std::optional<AutoGrid> TGridFinder::Find() const {
 // A grid line one pixel wide has an edge on either side, a pixel apart, and the phase may
 // have settled on the far one: then the board's last row or column pokes a pixel past the
 // board and is lost. The phases a pixel earlier are tried, and the grid that keeps the most
-// cells is taken.
+// cells is taken, a pixel earlier on a tie when both phases carry a thin line's edges: the
+// line's pixel is the first of the tile.
 AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const {
     const Candidate c = lattice.Grid;
     const std::vector<long>& columns = Columns_;
     const std::vector<long>& rows = Rows_;
-    const auto strongBefore = [](const std::vector<long>& profile, int phase, int period) {
-        long at = 0, before = 0;
+    // The edges on the phase a pixel earlier, as a share of those on the phase.
+    const auto before = [](const std::vector<long>& profile, int phase, int period) {
+        long at = 0, earlier = 0;
         for (std::size_t i = 0; i < profile.size(); ++i) {
             const int p = static_cast<int>(i % static_cast<std::size_t>(period));
             at += p == phase ? profile[i] : 0;
-            before += p == (phase + period - 1) % period ? profile[i] : 0;
+            earlier += p == (phase + period - 1) % period ? profile[i] : 0;
         }
-        return at > 0 && 2 * before >= at;
+        return at > 0 ? static_cast<double>(earlier) / static_cast<double>(at) : 0.0;
     };
-    const bool tryX = strongBefore(columns, c.PhaseX, c.Cell);
-    const bool tryY = strongBefore(rows, c.PhaseY, c.Cell);
+    const double beforeX = before(columns, c.PhaseX, c.Cell);
+    const double beforeY = before(rows, c.PhaseY, c.Cell);
+    const bool tryX = beforeX >= 0.5;
+    const bool tryY = beforeY >= 0.5;
     AutoGrid best = grid;
+    int bestCells = grid.Rows * grid.Cols;
+    int bestShift = 0;
     for (int dx = 0; dx <= (tryX ? 1 : 0); ++dx) {
         for (int dy = 0; dy <= (tryY ? 1 : 0); ++dy) {
             if (dx == 0 && dy == 0) {
@@ -602,12 +647,65 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
             const AutoGrid merged{left, top, c.Cell, (bottom - top + 1) / c.Cell,
                                   (right - left + 1) / c.Cell};
             if (left >= 0 && top >= 0 && right < W_ && bottom < H_ && merged.Rows <= RecogSize &&
-                merged.Cols <= RecogSize && merged.Rows * merged.Cols > best.Rows * best.Cols) {
+                merged.Cols <= RecogSize &&
+                (merged.Rows * merged.Cols > bestCells ||
+                 (merged.Rows * merged.Cols == bestCells && dx + dy > bestShift &&
+                  (dx == 0 || beforeX >= ThinLineTie) && (dy == 0 || beforeY >= ThinLineTie)))) {
+                bestCells = merged.Rows * merged.Cols;
+                bestShift = dx + dy;
                 best = merged;
             }
         }
     }
     return best;
+}
+
+// A tile drawn from a texture whose period is half the tile (hexagons offset by half a tile),
+// or from copies of a half or a third of it, repeats at that part's size, and the grid of the
+// part explains as much of the picture as the tile's. The tile's own lines carry the edges
+// between tiles, the lines between them only the texture's: when every second (or third) line
+// of the grid in both directions carries clearly more edges than any of the others, the grid
+// of twice (three times) the cell on those lines is the tile's.
+std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    for (int k = 2; k <= 3; ++k) {
+        if (k * s > AutoGridMaxCell || grid.Rows < k * MinBoardSide ||
+            grid.Cols < k * MinBoardSide) {
+            break;
+        }
+        std::array<long, 3> acrossX{}, acrossY{}; // by the line's index modulo k
+        for (int y = grid.Top; y <= std::min(grid.Bottom(), H_ - 1); ++y) {
+            for (int x = grid.Left; x <= std::min(grid.Right(), W_ - 1); ++x) {
+                const std::uint8_t e = EdgeAt(x, y);
+                if ((e & EdgeAcrossX) != 0 && (x - grid.Left) % s == 0) {
+                    ++acrossX[static_cast<std::size_t>((x - grid.Left) / s % k)];
+                }
+                if ((e & EdgeAcrossY) != 0 && (y - grid.Top) % s == 0) {
+                    ++acrossY[static_cast<std::size_t>((y - grid.Top) / s % k)];
+                }
+            }
+        }
+        // The residue of the lines that stand out over all the others, or -1.
+        const auto strong = [k](const std::array<long, 3>& lines) {
+            for (int p = 0; p < k; ++p) {
+                bool stands = lines[static_cast<std::size_t>(p)] > 0;
+                for (int o = 0; o < k && stands; ++o) {
+                    stands = o == p || static_cast<double>(lines[static_cast<std::size_t>(p)]) >=
+                                           HalfTileExcess * static_cast<double>(
+                                                                lines[static_cast<std::size_t>(o)]);
+                }
+                if (stands) {
+                    return p;
+                }
+            }
+            return -1;
+        };
+        const int px = strong(acrossX), py = strong(acrossY);
+        if (px >= 0 && py >= 0) {
+            return Candidate{k * s, (grid.Left + px * s) % (k * s), (grid.Top + py * s) % (k * s)};
+        }
+    }
+    return std::nullopt;
 }
 
 // Whether the board's grid lines carry clearly more edges than its other columns and rows:

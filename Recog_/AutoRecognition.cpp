@@ -18,6 +18,9 @@ constexpr int ReferencePeakLimit = 64;
 // The classes tried as walls: the largest ones of at least three cells.
 constexpr std::size_t WallTrials = 12;
 constexpr int WallMinCells = 3;
+// A class joins the walls' family when it differs from them on no more than this share of the
+// cell.
+constexpr double WallFamilyDiffers = 0.5;
 // At most this many classes inside the level are named by trying every naming.
 constexpr std::size_t NamedByTrial = 7;
 
@@ -35,6 +38,8 @@ constexpr double LookMargin = 3;
 constexpr double AllOnGoalsCost = 12;
 // A box or the keeper on a goal, once a class: the counts decide them.
 constexpr double OnGoalCost = 2;
+// The keeper, or every box, put on a goal while the boxes and goals still differ in number.
+constexpr double UnsettledOnGoalCost = 1000;
 // A level without boxes.
 constexpr double NoBoxesCost = 20;
 // Each box more or fewer than the goals costs as much as a cell named against its look.
@@ -120,7 +125,8 @@ private:
     void NameByReferences(const std::vector<ReferenceTile>& references);
     std::vector<int> WallClasses() const;
     std::vector<std::uint8_t> Outside(const std::vector<char>& isWall) const;
-    double Enclosure(int wallClass) const;
+    std::vector<int> WallFamily(int wallClass) const;
+    double Enclosure(const std::vector<int>& wallClasses) const;
     void NameInside(const std::vector<std::uint8_t>& outside);
     int FloorClass(const std::vector<int>& inside) const;
     void NameByTrial(const std::vector<ClassTraits>& open, const std::vector<int>& inside);
@@ -178,24 +184,28 @@ std::vector<std::uint8_t> TClassNamer::Outside(const std::vector<char>& isWall) 
     });
 }
 
-// How well a class serves as the walls: the cells it encloses, weighed by the share of its
-// cells that touch what they enclose (a wall lines the level; the background around a level
-// encloses it too, but most of it lies far from it).
-double TClassNamer::Enclosure(int wallClass) const {
+// How well a set of classes serves as the walls: the cells it encloses, weighed by the share
+// of its cells that touch what they enclose (a wall lines the level; the background around a
+// level encloses it too, but most of it lies far from it).
+double TClassNamer::Enclosure(const std::vector<int>& wallClasses) const {
     std::vector<char> isWall(static_cast<std::size_t>(C_.ClassCount()), 0);
-    isWall[static_cast<std::size_t>(wallClass)] = 1;
+    for (const int k : wallClasses) {
+        isWall[static_cast<std::size_t>(k)] = 1;
+    }
     const std::vector<std::uint8_t> outside = Outside(isWall);
     const int rows = C_.Rows, cols = C_.Cols;
+    const auto wallAt = [&](int r, int c) {
+        return isWall[static_cast<std::size_t>(C_.ClassAt(r, c))] != 0;
+    };
     const auto inside = [&](int r, int c) {
-        const std::size_t i = static_cast<std::size_t>(r * cols + c);
-        return outside[i] == 0 && C_.ClassOf[i] != wallClass;
+        return outside[static_cast<std::size_t>(r * cols + c)] == 0 && !wallAt(r, c);
     };
     int enclosed = 0;
     int walls = 0;
     int lining = 0;
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
-            if (C_.ClassAt(r, c) != wallClass) {
+            if (!wallAt(r, c)) {
                 enclosed += inside(r, c) ? 1 : 0;
                 continue;
             }
@@ -214,7 +224,24 @@ double TClassNamer::Enclosure(int wallClass) const {
     return walls == 0 ? 0 : static_cast<double>(enclosed) * lining / walls;
 }
 
-// The wall classes: those a reference names walls, else the class that encloses best.
+// A class with the classes that share its body: walls drawn in one piece show a rim or a seam
+// only on the sides where no wall adjoins, so that the walls along an edge, at a corner and
+// inside a block of walls fall into classes of their own that agree on most of the cell.
+std::vector<int> TClassNamer::WallFamily(int wallClass) const {
+    std::vector<int> family{wallClass};
+    const CellSignature& body = C_.Means[static_cast<std::size_t>(wallClass)];
+    for (int k = 0; k < C_.ClassCount(); ++k) {
+        if (k != wallClass && Named_[static_cast<std::size_t>(k)] == '\0' &&
+            DifferingShare(C_.Means[static_cast<std::size_t>(k)], body, ClassLimit) <=
+                WallFamilyDiffers) {
+            family.push_back(k);
+        }
+    }
+    return family;
+}
+
+// The wall classes: those a reference names walls, else the class (with its family) that
+// encloses best.
 std::vector<int> TClassNamer::WallClasses() const {
     std::vector<int> walls;
     for (int k = 0; k < C_.ClassCount(); ++k) {
@@ -238,10 +265,11 @@ std::vector<int> TClassNamer::WallClasses() const {
     trials.resize(std::min(trials.size(), WallTrials));
     double best = 0;
     for (const int k : trials) {
-        const double enclosure = Enclosure(k);
+        std::vector<int> family = WallFamily(k);
+        const double enclosure = Enclosure(family);
         if (enclosure > best) {
             best = enclosure;
-            walls.assign(1, k);
+            walls = std::move(family);
         }
     }
     return walls;
@@ -343,6 +371,7 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
     const auto score = [&]() {
         int keepers = fixedKeepers, balance = fixedBalance, boxes = fixedBoxes;
         bool plainBoxes = fixedBalance > 0;
+        bool keeperOnGoal = false;
         double cost = 0;
         for (std::size_t i = 0; i < open.size(); ++i) {
             const char l = labels[i];
@@ -356,10 +385,16 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
             balance += l == '$' ? n : (l == '.' || l == '+') ? -n : 0;
             boxes += (l == '$' || l == '*') ? n : 0;
             plainBoxes = plainBoxes || l == '$';
+            keeperOnGoal = keeperOnGoal || l == '+';
             cost += LabelCost(open[i], l) * n + (l == '*' || l == '+' ? OnGoalCost : 0);
         }
         cost += 1000.0 * std::abs(keepers - 1) + BalanceCost * std::abs(balance);
         cost += boxes > 0 && !plainBoxes ? AllOnGoalsCost : 0;
+        // The keeper, and boxes drawn one way only, look the same on a goal and off it: only
+        // counts that then agree put them on goals, never counts that stay unequal (boxes on
+        // goals drawn like boxes).
+        const bool allOnGoals = boxes > 0 && !plainBoxes;
+        cost += (keeperOnGoal || allOnGoals) && balance != 0 ? UnsettledOnGoalCost : 0;
         return boxes == 0 && !open.empty() ? cost + NoBoxesCost : cost;
     };
     const auto trial = [&](const auto& self, std::size_t i) -> void {

@@ -114,15 +114,89 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
     for (const std::size_t i : {0U, 20U, 40U, 60U}) {
         const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
         test::ForeignBoard board;
-        const RgbPicture picture =
-            test::ThroughFile(test::ForeignScreenshot(rows, test::TileLook::GridLines, 32, &board),
-                              PictureFormat::Png);
-        const std::optional<AutoGrid> grid = FindAutoGrid(picture);
-        ASSERT_TRUE(grid.has_value()) << levels[i].Title;
-        EXPECT_EQ(*grid,
-                  (AutoGrid{board.Origin.x(), board.Origin.y(), 32, static_cast<int>(rows.size()),
-                            static_cast<int>(rows[0].size())}))
-            << levels[i].Title;
+        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::GridLines, 32, &board);
+        // JPEG blurs the line into the dark background: the outer line's edge lies a pixel
+        // inside the board.
+        for (const auto& [format, quality] :
+             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+            const std::optional<AutoGrid> grid =
+                FindAutoGrid(test::ThroughFile(shot, format, quality));
+            ASSERT_TRUE(grid.has_value()) << levels[i].Title;
+            EXPECT_EQ(*grid,
+                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
+                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
+                << levels[i].Title << " quality " << quality;
+        }
+    }
+}
+
+// Small levels in the flat look: the window is much wider than the board and its background
+// a shade off the floor (within the noise a copy is allowed in every bin, but off the same way
+// in all of them), and plain squares repeat at every size, so that a grid of a quarter of the
+// cell over the whole window explains the picture as well. The board's frame is the level's,
+// every cell right.
+class FlatLook : public test::SolvedLevelsTest {};
+
+TEST_F(FlatLook, SmallLevelsInAWideWindow) {
+    const std::vector<test::SolvedLevel> levels = test::LoadSolvedLevels();
+    for (const std::size_t i : {0U, 105U, 115U, 130U, 190U, 195U, 225U, 270U}) {
+        ASSERT_LT(i, levels.size());
+        const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
+        test::ForeignBoard board;
+        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Flat, 32, &board);
+        for (const auto& [format, quality] :
+             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+            const RgbPicture picture = test::ThroughFile(shot, format, quality);
+            const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+            ASSERT_TRUE(grid.has_value()) << levels[i].Title;
+            EXPECT_EQ(*grid,
+                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
+                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
+                << levels[i].Title << " quality " << quality;
+            const AutoRecognition r = RecognizeCells(
+                picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols},
+                {});
+            EXPECT_EQ(Text(r), Expected(rows)) << levels[i].Title << " quality " << quality;
+        }
+    }
+}
+
+// Walls drawn in one piece (a rim only where no wall adjoins), a floor pattern that repeats
+// half a tile away diagonally and boxes on goals drawn like boxes: the grid is the tiles', not
+// the pattern's half; the walls along an edge, at a corner and inside a block are one family;
+// boxes on goals come out as boxes, and the keeper stays off the goals while the counts differ.
+TEST(JoinedWalls, GridAndEveryCell) {
+    struct Case {
+        std::vector<std::string> Rows;
+        std::string Want; // boxes on goals read as boxes
+    };
+    const std::vector<Case> cases = {
+        {{"  #####", "###   #", "# $ # ##", "# #  . #", "#    # #", "## #   #", " #@  ###",
+          " #####"},
+         "--#####-\n###---#-\n#-$-#-##\n#-#--.-#\n#----#-#\n##-#---#\n-#@--###\n-#####--\n"},
+        {{"########", "#.  $  #", "# ## *##", "#.$ @* #", "########"},
+         "########\n#.--$--#\n#-##-$##\n#.$-@$-#\n########\n"},
+        {{"############", "#    #     #", "# $$ #  $  #", "#.+     .  #", "############"},
+         "############\n#----#-----#\n#-$$-#--$--#\n#.+-----.--#\n############\n"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> rows = test::MarkInside(c.Rows);
+        test::ForeignBoard board;
+        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Joined, 32, &board);
+        for (const auto& [format, quality] :
+             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+            const RgbPicture picture = test::ThroughFile(shot, format, quality);
+            const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+            ASSERT_TRUE(grid.has_value()) << c.Want;
+            EXPECT_EQ(*grid,
+                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
+                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
+                << c.Want;
+            const AutoRecognition r = RecognizeCells(
+                picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols},
+                {});
+            EXPECT_EQ(Text(r), c.Want) << (format == PictureFormat::Png ? "png" : "jpg");
+        }
     }
 }
 

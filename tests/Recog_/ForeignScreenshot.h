@@ -28,7 +28,50 @@ enum class TileLook {
     Flat,      // squares of plain colour, pieces drawn as plain shapes
     Textured,  // every tile kind with a grain of its own, the same in every tile
     GridLines, // plain tiles under thin dark grid lines along every tile's top and left
+    Joined,    // walls drawn in one piece with a rim where no wall adjoins, a floor pattern
+               // that repeats at half a tile diagonally, boxes on goals drawn like boxes
 };
+
+// The floor of the joined look: white with small dark squares at the tile's centre and
+// corners, so that the pattern repeats half a tile away diagonally; a goal fills the centre
+// square yellow.
+inline void PaintJoinedFloor(QPainter& p, const QRect& r, bool goal) {
+    const int s = r.width();
+    const int q = std::max(2, s / 4);
+    p.fillRect(r, QColor(250, 250, 250));
+    for (const QPoint at :
+         {QPoint(s / 2, s / 2), QPoint(0, 0), QPoint(s, 0), QPoint(0, s), QPoint(s, s)}) {
+        const QRect square = QRect(r.topLeft() + at - QPoint(q / 2, q / 2), QSize(q, q)) & r;
+        p.fillRect(square, QColor(20, 20, 20));
+    }
+    if (goal) {
+        p.fillRect(
+            QRect(r.topLeft() + QPoint(s / 2 - q / 2 + 1, s / 2 - q / 2 + 1), QSize(q - 2, q - 2)),
+            QColor(250, 240, 0));
+    }
+}
+
+// A wall of the joined look: a plain body, and on each side without a wall beside it a dark
+// outer line and a light rim a little inside.
+inline void PaintJoinedWall(QPainter& p, const QRect& r, bool wallAbove, bool wallBelow,
+                            bool wallLeft, bool wallRight) {
+    const int s = r.width();
+    p.fillRect(r, QColor(85, 140, 170));
+    const QColor rim(225, 240, 250);
+    const int in = std::max(2, s / 8);
+    if (!wallAbove) {
+        p.fillRect(QRect(r.left(), r.top() + in, s, 2), rim);
+    }
+    if (!wallBelow) {
+        p.fillRect(QRect(r.left(), r.bottom() - in - 1, s, 2), rim);
+    }
+    if (!wallLeft) {
+        p.fillRect(QRect(r.left() + in, r.top(), 2, s), rim);
+    }
+    if (!wallRight) {
+        p.fillRect(QRect(r.right() - in - 1, r.top(), 2, s), rim);
+    }
+}
 
 // The floor of the bevelled look: light top and left edge, a plain body below the cell's
 // mean grey, so that a darker mark on it leaves the described shape pattern unchanged.
@@ -151,6 +194,16 @@ inline void PaintTile(QImage& image, QPainter& p, TileLook look, char ch, const 
                           r.width() / 7.0);
         }
         break;
+    case TileLook::Joined:
+        if (ch == '#') {
+            return; // drawn with its neighbours by ForeignScreenshot
+        }
+        PaintJoinedFloor(p, r, goal && ch != '*');
+        if (ch == '$' || ch == '*') {
+            PaintCrate(p, r, QColor(240, 220, 0));
+            return;
+        }
+        break;
     case TileLook::Flat:
     case TileLook::GridLines:
         p.fillRect(r, FlatColour(ch == '#' ? '#' : '-'));
@@ -232,7 +285,9 @@ inline QImage ForeignScreenshot(const std::vector<std::string>& level, TileLook 
     }
     const QPoint origin = w0 + QPoint((window.width() - cols * cell) / 2, 63);
     const QRect area(origin - QPoint(7, 5), QSize(cols * cell + 14, rows * cell + 10));
-    p.fillRect(area, look == TileLook::Bevelled ? QColor(96, 96, 96) : FlatColour(' '));
+    p.fillRect(area, look == TileLook::Bevelled ? QColor(96, 96, 96)
+                     : look == TileLook::Joined ? QColor(0, 0, 0)
+                                                : FlatColour(' '));
     p.setRenderHint(QPainter::Antialiasing, look == TileLook::Bevelled);
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < cols; ++c) {
@@ -241,6 +296,23 @@ inline QImage ForeignScreenshot(const std::vector<std::string>& level, TileLook 
                 c < static_cast<int>(line.size()) ? line[static_cast<std::size_t>(c)] : ' ';
             PaintTile(image, p, look, ch == '_' ? '-' : ch,
                       QRect(origin + QPoint(c * cell, r * cell), QSize(cell, cell)));
+        }
+    }
+    if (look == TileLook::Joined) {
+        const auto wallAt = [&](int r, int c) {
+            return r >= 0 && r < rows && c >= 0 &&
+                   c < static_cast<int>(level[static_cast<std::size_t>(r)].size()) &&
+                   level[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#';
+        };
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c) {
+                if (wallAt(r, c)) {
+                    PaintJoinedWall(
+                        p, QRect(origin + QPoint(c * cell, r * cell), QSize(cell, cell)),
+                        wallAt(r - 1, c), wallAt(r + 1, c), wallAt(r, c - 1), wallAt(r, c + 1));
+                }
+            }
         }
     }
     if (look == TileLook::GridLines) {

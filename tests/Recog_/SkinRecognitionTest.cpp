@@ -108,19 +108,12 @@ TEST_F(SkinLevels, EverySkinAtThreeSizesInPngAndJpeg) {
                     ++tried;
                     exactOwn += withOwn.Xsb == Expected(rows) ? 1 : 0;
                     exactEvery += withEvery.Xsb == Expected(rows) ? 1 : 0;
-                    // Every cell right with the skin's own tiles, but for two known gaps: the
-                    // drawn skin's tiles are four copies of a quarter on one level, where the
-                    // grid settles on the quarter, and the stone skin at 60 pixels loses the
-                    // frame's last row on most levels.
-                    const bool knownGap =
-                        (skin.Name == "drawn" && levels[i].Title == "MicroCosmos 21") ||
-                        (skin.Name == "Stone40.bmp" && size == 60);
-                    EXPECT_TRUE(knownGap || withOwn.Xsb == Expected(rows))
+                    EXPECT_TRUE(withOwn.Xsb == Expected(rows))
                         << skin.Name << " " << size << " "
                         << (format == PictureFormat::Png ? "png" : "jpg") << " " << levels[i].Title
                         << " grid " << withOwn.Grid.Cell << " " << withOwn.Grid.Rows << "x"
                         << withOwn.Grid.Cols;
-                    EXPECT_TRUE(knownGap || withEvery.Xsb == Expected(rows)) << "--recognize";
+                    EXPECT_TRUE(withEvery.Xsb == Expected(rows)) << "--recognize";
                 }
             }
         }
