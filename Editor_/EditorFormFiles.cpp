@@ -48,14 +48,15 @@ std::optional<QString> FirstLocalFile(const QMimeData* data) {
 
 } // namespace
 
-const QString TEditorForm_::OpenDialogFilter =
-    tr("关卡文档(*.xsb;*.txt;*.sok;*.sol;*.slc;*.json)|"
-       "*.xsb;*.txt;*.sok;*.sol;*.slc;*.json|所有文件(*.*)|*");
+const QString TEditorForm_::OpenDialogFilter = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "lodrin::TEditorForm_", "关卡文档(*.xsb;*.txt;*.sok;*.sol;*.slc;*.json)|"
+                            "*.xsb;*.txt;*.sok;*.sol;*.slc;*.json|所有文件(*.*)|*"));
 
 void TEditorForm_::OpenFileClick() {
     const TLevelFileSettings settings;
-    const std::optional<QString> name = Platform_.Files.OpenFileNameFrom(
-        this, OpenDialogFilter, {settings.LastFile(), settings.RecentFiles()});
+    const std::optional<QString> name =
+        Platform_.Files.OpenFileNameFrom(this, tr(OpenDialogFilter.toUtf8().constData()),
+                                         {settings.LastFile(), settings.RecentFiles()});
     if (name) {
         OpenLevelFile(*name);
     }

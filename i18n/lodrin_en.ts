@@ -983,7 +983,7 @@ Please copy the old answer store Lodrin.dat into the current folder.</translatio
     </message>
     <message>
         <source>说明：</source>
-        <translation>Comment:</translation>
+        <translation>Notes:</translation>
     </message>
     <message>
         <source>确定(&amp;O)</source>

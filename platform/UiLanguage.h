@@ -26,8 +26,4 @@ UiLanguage UiLanguageFromEnvironment();
 // The language of the command line's --lang when it gave one, else the desktop's.
 UiLanguage ChooseUiLanguage(std::optional<UiLanguage> asked);
 
-// The line of the programs' --help that tells of --lang.
-inline constexpr const char* LangOptionHelp =
-    "  --lang zh|en   speak Chinese or English (default: the desktop's language)\n";
-
 } // namespace lodrin

@@ -29,6 +29,9 @@ TEST_F(EditorEnglishTest, EveryTextOfTheWindowsIsEnglish) {
     EXPECT_EQ(form.sb_Save->toolTip(), QStringLiteral("Copy to the clipboard [Ctrl + C]"));
     EXPECT_EQ(help->windowTitle(), QStringLiteral("Help"));
     EXPECT_EQ(info->windowTitle(), QStringLiteral("Level Info"));
+    for (const QLabel* label : {info->Label1, info->Label2, info->Label3}) {
+        EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
     TLevelChooserForm chooser(&form, skin);
     for (const QWidget* window :
          std::initializer_list<const QWidget*>{&form, help, info, &chooser}) {
@@ -68,6 +71,10 @@ TEST_F(EditorEnglishTest, TheOverwriteQuestionNamesTheFile) {
     EXPECT_EQ(Shown()[0].Text, saved + QStringLiteral("\n already exists. Overwrite it?"));
     EXPECT_EQ(platform.Files.Filters.front(),
               QStringLiteral("Level files(*.xsb;*.txt)|*.xsb;*.txt"));
+    platform.Files.Names = {QString()}; // the open dialog, cancelled
+    form.OpenFileClick();
+    EXPECT_TRUE(platform.Files.Filters.back().endsWith(QStringLiteral("|All files(*.*)|*")))
+        << platform.Files.Filters.back().toStdString();
 }
 
 // The message boxes' captions are the tool set's; their buttons are Qt's own English ones.
