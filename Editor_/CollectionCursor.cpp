@@ -3,18 +3,19 @@
 namespace lodrin {
 
 std::string LevelFaultMessage(const CollectionLevel& level, std::size_t index) {
-    const std::string name = "第 " + std::to_string(index + 1) + " 关";
+    const std::string number = std::to_string(index + 1);
     switch (level.Fault) {
     case LevelFault::None:
         return {};
     case LevelFault::TooLarge:
         if (level.Shape.Whole) {
-            return name + "太大（" + std::to_string(level.Shape.Rows) + " 行 × " +
-                   std::to_string(level.Shape.Cols) + " 列），超出 100 × 100 的棋盘，无法打开。";
+            return FillPlaceholders(
+                LevelTooLargeWithSize,
+                {number, std::to_string(level.Shape.Rows), std::to_string(level.Shape.Cols)});
         }
-        return name + "太大，超出 100 × 100 的棋盘，无法打开。";
+        return FillPlaceholders(LevelTooLarge, {number});
     case LevelFault::Unreadable:
-        return name + "中有无法读取的行，无法打开。";
+        return FillPlaceholders(LevelUnreadable, {number});
     }
     return {};
 }
@@ -62,8 +63,8 @@ std::string TCollectionCursor::PositionText() const {
     if (!HasCollection()) {
         return {};
     }
-    return "第 " + std::to_string(Index_ + 1) + " / " + std::to_string(Collection_->Levels.size()) +
-           " 关";
+    return FillPlaceholders(
+        LevelPosition, {std::to_string(Index_ + 1), std::to_string(Collection_->Levels.size())});
 }
 
 } // namespace lodrin

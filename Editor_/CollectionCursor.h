@@ -2,6 +2,7 @@
 
 #include "Editor_/EditorDocument.h"
 #include "board/LevelCollection.h"
+#include "board/TranslatableText.h"
 
 #include <cstddef>
 #include <memory>
@@ -15,6 +16,16 @@ struct CollectionStep {
     bool Opened = false; // the level went onto the board
     std::string Error;   // why the level cannot go onto the board, or empty
 };
+
+// The texts about a collection's levels: %1 is the level's number from 1.
+inline constexpr const char* LevelTooLargeWithSize =
+    LODRIN_TR_NOOP("Lodrin", "第 %1 关太大（%2 行 × %3 列），超出 100 × 100 的棋盘，无法打开。");
+inline constexpr const char* LevelTooLarge =
+    LODRIN_TR_NOOP("Lodrin", "第 %1 关太大，超出 100 × 100 的棋盘，无法打开。");
+inline constexpr const char* LevelUnreadable =
+    LODRIN_TR_NOOP("Lodrin", "第 %1 关中有无法读取的行，无法打开。");
+// The current level's number and the collection's level count.
+inline constexpr const char* LevelPosition = LODRIN_TR_NOOP("Lodrin", "第 %1 / %2 关");
 
 // Why level `index` (from 0) of a collection cannot go onto the board, as the
 // editor says it; empty when it can.

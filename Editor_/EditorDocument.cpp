@@ -4,6 +4,7 @@
 #include "Recog_/RecogState.h"
 #include "board/LevelFile.h"
 #include "board/LevelText.h"
+#include "board/TranslatableText.h"
 #include "board/XsbRows.h"
 
 #include <algorithm>
@@ -14,7 +15,8 @@ namespace lodrin {
 namespace {
 
 // Asked before a level read from the clipboard or a file replaces the board.
-constexpr std::string_view OverwriteQuestion = "当前绘制的内容将被覆盖，确定吗？";
+constexpr std::string_view OverwriteQuestion =
+    LODRIN_TR_NOOP("Lodrin", "当前绘制的内容将被覆盖，确定吗？");
 
 bool DrawsWithUndo(EditTool tool) {
     return tool != EditTool::SelectTool;
@@ -34,13 +36,13 @@ bool Erases(EditTool tool) {
 std::string_view ShiftQuestion(ShiftDirection direction) {
     switch (direction) {
     case ShiftDirection::Right:
-        return "最右列上的元素会丢失，确定吗？";
+        return LODRIN_TR_NOOP("Lodrin", "最右列上的元素会丢失，确定吗？");
     case ShiftDirection::Left:
-        return "最左列上的元素会丢失，确定吗？";
+        return LODRIN_TR_NOOP("Lodrin", "最左列上的元素会丢失，确定吗？");
     case ShiftDirection::Down:
-        return "最底行上的元素会丢失，确定吗？";
+        return LODRIN_TR_NOOP("Lodrin", "最底行上的元素会丢失，确定吗？");
     case ShiftDirection::Up:
-        return "最顶行上的元素会丢失，确定吗？";
+        return LODRIN_TR_NOOP("Lodrin", "最顶行上的元素会丢失，确定吗？");
     }
     return {};
 }
@@ -254,7 +256,7 @@ void TEditorDocument::Clear(ClearKind kind) {
 }
 
 void TEditorDocument::ClearAll(const ConfirmFn& confirm) {
-    if (!confirm("当前绘制的内容将被全部擦除，确定吗？")) {
+    if (!confirm(LODRIN_TR_NOOP("Lodrin", "当前绘制的内容将被全部擦除，确定吗？"))) {
         return;
     }
     PushSnapshot(Stack::Undo);
@@ -345,10 +347,11 @@ std::string TEditorDocument::Copy() {
 }
 
 SaveOutcome TEditorDocument::Save(std::string_view chosenName, const ConfirmFn& confirmOverwrite) {
-    const SaveOutcome failed{SaveOutcome::Failed, "遇到错误，保存失败！"};
+    const SaveOutcome failed{SaveOutcome::Failed, LODRIN_TR_NOOP("Lodrin", "遇到错误，保存失败！")};
     try {
         const std::string name = FixLevelFileName(chosenName);
-        if (LevelFileExists(name) && !confirmOverwrite(name + "\n 文档已经存在，覆写它吗？")) {
+        if (LevelFileExists(name) &&
+            !confirmOverwrite(FillPlaceholders(OverwriteFileQuestion, {name}))) {
             return {SaveOutcome::Cancelled, {}};
         }
         if (!SaveLevelFile(name, MakeLevelText(board, MapNode))) {
@@ -359,7 +362,7 @@ SaveOutcome TEditorDocument::Save(std::string_view chosenName, const ConfirmFn& 
         return failed; // a path or memory error is a failed save like any other
     }
     MarkSaved();
-    return {SaveOutcome::Saved, "保存成功！"};
+    return {SaveOutcome::Saved, LODRIN_TR_NOOP("Lodrin", "保存成功！")};
 }
 
 NormalizeOutcome TEditorDocument::Normalize(bool minimal) {

@@ -5,6 +5,7 @@
 #include "board/ConfirmFn.h"
 #include "board/MapNode.h"
 #include "board/MapNormalize.h"
+#include "board/TranslatableText.h"
 
 #include <functional>
 #include <string>
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace lodrin {
+
+// Asked before a save replaces a file: %1 is the file's name.
+inline constexpr const char* OverwriteFileQuestion =
+    LODRIN_TR_NOOP("Lodrin", "%1\n 文档已经存在，覆写它吗？");
 
 class TRecogState;
 
@@ -101,7 +106,8 @@ public:
     bool HoldsSomething() const;
     // Copy: the level text for the clipboard; copying counts as saving.
     std::string Copy();
-    // Save to the chosen file name (extension fixed, overwrite question asked).
+    // Save to the chosen file name (extension fixed, overwrite question asked with
+    // OverwriteFileQuestion).
     SaveOutcome Save(std::string_view chosenName, const ConfirmFn& confirmOverwrite);
     // Normalization; on success the old board goes onto the undo stack.
     NormalizeOutcome Normalize(bool minimal);

@@ -18,14 +18,16 @@
 #include <QToolButton>
 
 namespace lodrin {
-const QString TEditorForm_::SaveDialog1Filter = QStringLiteral("关卡文档(*.xsb;*.txt)|*.xsb;*.txt");
-const QString TEditorForm_::Caption = QStringLiteral("关卡编辑器 v20.01");
+const QString TEditorForm_::SaveDialog1Filter = QString::fromUtf8(
+    QT_TRANSLATE_NOOP("lodrin::TEditorForm_", "关卡文档(*.xsb;*.txt)|*.xsb;*.txt"));
+const QString TEditorForm_::Caption =
+    QString::fromUtf8(QT_TRANSLATE_NOOP("lodrin::TEditorForm_", "关卡编辑器 v20.01"));
 
 TEditorForm_::TEditorForm_(PlatformSeams platform, StartOptions options, TCurrentSkin& skin)
     : Platform_(platform), Options_(options), Skin_(skin), FileReader_(new TLevelFileReader(this)) {
     setObjectName(QStringLiteral("EditorForm_"));
     setAcceptDrops(true); // a level file dropped on the window opens
-    setWindowTitle(Caption);
+    setWindowTitle(tr(Caption.toUtf8().constData()));
     setMinimumSize(800, 560);
     resize(800, 561);
     auto* central = new QWidget(this);
@@ -66,18 +68,14 @@ QAction* TEditorForm_::MakeAction(QMenu* menu, const char* name, const QString& 
 void TEditorForm_::CreateMenus() {
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    N1 = MakeAction(PopupMenu1, "N1", QStringLiteral("右移一列    【Ctrl + →】"),
-                    &TEditorForm_::N1Click);
-    N2 = MakeAction(PopupMenu1, "N2", QStringLiteral("左移一列    【Ctrl + ←】"),
-                    &TEditorForm_::N2Click);
-    N3 = MakeAction(PopupMenu1, "N3", QStringLiteral("下移一行    【Ctrl + ↓】"),
-                    &TEditorForm_::N3Click);
-    N4 = MakeAction(PopupMenu1, "N4", QStringLiteral("上移一行    【Ctrl + ↑】"),
-                    &TEditorForm_::N4Click);
+    N1 = MakeAction(PopupMenu1, "N1", tr("右移一列    【Ctrl + →】"), &TEditorForm_::N1Click);
+    N2 = MakeAction(PopupMenu1, "N2", tr("左移一列    【Ctrl + ←】"), &TEditorForm_::N2Click);
+    N3 = MakeAction(PopupMenu1, "N3", tr("下移一行    【Ctrl + ↓】"), &TEditorForm_::N3Click);
+    N4 = MakeAction(PopupMenu1, "N4", tr("上移一行    【Ctrl + ↑】"), &TEditorForm_::N4Click);
     N12 = PopupMenu1->addSeparator();
     N12->setObjectName(QStringLiteral("N12"));
-    N6 = MakeAction(PopupMenu1, "N6", QStringLiteral("参考图"), &TEditorForm_::N6Click);
-    N7 = MakeAction(PopupMenu1, "N7", QStringLiteral("小参考图"), &TEditorForm_::N7Click);
+    N6 = MakeAction(PopupMenu1, "N6", tr("参考图"), &TEditorForm_::N6Click);
+    N7 = MakeAction(PopupMenu1, "N7", tr("小参考图"), &TEditorForm_::N7Click);
     N6->setCheckable(true);
     N7->setCheckable(true);
     connect(N6, &QAction::toggled, this, &TEditorForm_::ReferenceLayersChanged);
@@ -86,12 +84,12 @@ void TEditorForm_::CreateMenus() {
     PopupMenu2->setObjectName(QStringLiteral("PopupMenu2"));
     PopupMenu3 = new QMenu(this);
     PopupMenu3->setObjectName(QStringLiteral("PopupMenu3"));
-    N8 = MakeAction(PopupMenu3, "N8", QStringLiteral("最小标准化"), &TEditorForm_::N8Click);
+    N8 = MakeAction(PopupMenu3, "N8", tr("最小标准化"), &TEditorForm_::N8Click);
     PopupMenu4 = new QMenu(this);
     PopupMenu4->setObjectName(QStringLiteral("PopupMenu4"));
-    N9 = MakeAction(PopupMenu4, "N9", QStringLiteral("清除箱子"), &TEditorForm_::N9Click);
-    N10 = MakeAction(PopupMenu4, "N10", QStringLiteral("清除目标点"), &TEditorForm_::N10Click);
-    N11 = MakeAction(PopupMenu4, "N11", QStringLiteral("仅保留墙壁"), &TEditorForm_::N11Click);
+    N9 = MakeAction(PopupMenu4, "N9", tr("清除箱子"), &TEditorForm_::N9Click);
+    N10 = MakeAction(PopupMenu4, "N10", tr("清除目标点"), &TEditorForm_::N10Click);
+    N11 = MakeAction(PopupMenu4, "N11", tr("仅保留墙壁"), &TEditorForm_::N11Click);
 }
 
 QToolButton* TEditorForm_::MakeCommandButton(const char* name, CommandIcon icon,
@@ -115,43 +113,40 @@ void TEditorForm_::CreateCommandBar() {
     bt_LeftBar->setFixedSize(26, 29);
     bt_LeftBar->setFocusPolicy(Qt::NoFocus);
     connect(bt_LeftBar, &QPushButton::clicked, this, &TEditorForm_::bt_LeftBarClick);
-    SetHint(bt_LeftBar, QStringLiteral("切换编辑模式或摆箱子模式【H】"));
+    SetHint(bt_LeftBar, tr("切换编辑模式或摆箱子模式【H】"));
     bar->addWidget(bt_LeftBar);
     bar->addSpacing(10);
-    sb_SaveToFile = MakeCommandButton("sb_SaveToFile", CommandIcon::SaveToFile,
-                                      QStringLiteral("保存到文档【Ctrl + S】"),
-                                      &TEditorForm_::sb_SaveToFileClick);
-    sb_Save = MakeCommandButton("sb_Save", CommandIcon::Copy,
-                                QStringLiteral("复制 - 送入剪切板【Ctrl + C】"),
+    sb_SaveToFile =
+        MakeCommandButton("sb_SaveToFile", CommandIcon::SaveToFile, tr("保存到文档【Ctrl + S】"),
+                          &TEditorForm_::sb_SaveToFileClick);
+    sb_Save = MakeCommandButton("sb_Save", CommandIcon::Copy, tr("复制 - 送入剪切板【Ctrl + C】"),
                                 &TEditorForm_::sb_SaveClick);
     sb_Load = MakeCommandButton("sb_Load", CommandIcon::Paste,
-                                QStringLiteral("粘贴 - 从剪切板读入【Ctrl + V】"),
-                                &TEditorForm_::sb_LoadClick);
+                                tr("粘贴 - 从剪切板读入【Ctrl + V】"), &TEditorForm_::sb_LoadClick);
     bar->addSpacing(10);
-    sb_UnDo = MakeCommandButton("sb_UnDo", CommandIcon::Undo, QStringLiteral("撤销【Ctrl + Z】"),
+    sb_UnDo = MakeCommandButton("sb_UnDo", CommandIcon::Undo, tr("撤销【Ctrl + Z】"),
                                 &TEditorForm_::sb_UnDoClick);
-    sb_ReDo = MakeCommandButton("sb_ReDo", CommandIcon::Redo, QStringLiteral("重做【Shift + Z】"),
+    sb_ReDo = MakeCommandButton("sb_ReDo", CommandIcon::Redo, tr("重做【Shift + Z】"),
                                 &TEditorForm_::sb_ReDoClick);
     bar->addSpacing(10);
-    sb_Clear = MakeCommandButton("sb_Clear", CommandIcon::Clear, QStringLiteral("清空重来"),
+    sb_Clear = MakeCommandButton("sb_Clear", CommandIcon::Clear, tr("清空重来"),
                                  &TEditorForm_::sb_ClearClick);
-    sb_Inf = MakeCommandButton("sb_Inf", CommandIcon::LevelInfo, QStringLiteral("地图说明信息"),
+    sb_Inf = MakeCommandButton("sb_Inf", CommandIcon::LevelInfo, tr("地图说明信息"),
                                &TEditorForm_::sb_InfClick);
-    sb_Xsb_OK = MakeCommandButton("sb_Xsb_OK", CommandIcon::Normalize,
-                                  QStringLiteral("地图标准化【右键: 最小标准化】"),
-                                  &TEditorForm_::sb_Xsb_OKClick);
+    sb_Xsb_OK =
+        MakeCommandButton("sb_Xsb_OK", CommandIcon::Normalize, tr("地图标准化【右键: 最小标准化】"),
+                          &TEditorForm_::sb_Xsb_OKClick);
     bar->addSpacing(10);
-    bt_Skin = MakeCommandButton("bt_Skin", CommandIcon::Skin, QStringLiteral("更换皮肤【F2】"),
+    bt_Skin = MakeCommandButton("bt_Skin", CommandIcon::Skin, tr("更换皮肤【F2】"),
                                 &TEditorForm_::bt_SkinClick);
-    sb_LoadPic = MakeCommandButton("sb_LoadPic", CommandIcon::Recognize, QStringLiteral("截图识别"),
+    sb_LoadPic = MakeCommandButton("sb_LoadPic", CommandIcon::Recognize, tr("截图识别"),
                                    &TEditorForm_::sb_LoadPicClick);
-    sb_Help = MakeCommandButton("sb_Help", CommandIcon::Help, QStringLiteral("帮助【F1]"),
+    sb_Help = MakeCommandButton("sb_Help", CommandIcon::Help, tr("帮助【F1]"),
                                 &TEditorForm_::sb_HelpClick);
     bar->addSpacing(10);
-    sb_Trial =
-        MakeCommandButton("sb_Trial", CommandIcon::Trial,
-                          QStringLiteral("演炼场【正推演练：F5/单击；逆推演练：F6/Ctrl + 单击】"),
-                          &TEditorForm_::sb_TrialClick);
+    sb_Trial = MakeCommandButton("sb_Trial", CommandIcon::Trial,
+                                 tr("演炼场【正推演练：F5/单击；逆推演练：F6/Ctrl + 单击】"),
+                                 &TEditorForm_::sb_TrialClick);
     bar->addStretch(1);
     for (const auto& buttonMenu :
          {std::pair{sb_Clear, PopupMenu4}, std::pair{sb_Xsb_OK, PopupMenu3}}) {
@@ -183,18 +178,21 @@ void TEditorForm_::CreateToolBar() {
         const char* hint;
     };
     const ToolSlot toolSlots[] = {
-        {&pl_Wall, &img_Wall, "pl_Wall", "img_Wall", EditTool::WallTool, "绘制 -- 『墙壁』"},
-        {&pl_Box, &img_Box, "pl_Box", "img_Box", EditTool::BoxTool, "绘制 -- 『箱子』"},
-        {&pl_Goal, &img_Goal, "pl_Goal", "img_Goal", EditTool::GoalTool, "绘制 -- 『目标点』"},
-        {&pl_Floor, &img_Floor, "pl_Floor", "img_Floor", EditTool::FloorTool, "绘制 -- 『地板』"},
+        {&pl_Wall, &img_Wall, "pl_Wall", "img_Wall", EditTool::WallTool,
+         QT_TR_NOOP("绘制 -- 『墙壁』")},
+        {&pl_Box, &img_Box, "pl_Box", "img_Box", EditTool::BoxTool, QT_TR_NOOP("绘制 -- 『箱子』")},
+        {&pl_Goal, &img_Goal, "pl_Goal", "img_Goal", EditTool::GoalTool,
+         QT_TR_NOOP("绘制 -- 『目标点』")},
+        {&pl_Floor, &img_Floor, "pl_Floor", "img_Floor", EditTool::FloorTool,
+         QT_TR_NOOP("绘制 -- 『地板』")},
         {&pl_Player, &img_Player, "pl_Player", "img_Player", EditTool::PlayerTool,
-         "绘制 -- 『仓管员』"},
+         QT_TR_NOOP("绘制 -- 『仓管员』")},
         {&pl_Select, &img_Select, "pl_Select", "img_Select", EditTool::SelectTool,
-         "进入“浏览模式”"},
+         QT_TR_NOOP("进入“浏览模式”")},
     };
     int top = 8;
     for (const ToolSlot& slot : toolSlots) {
-        const QString hint = QString::fromUtf8(slot.hint);
+        const QString hint = tr(slot.hint);
         const auto [panel, image] = MakeToolSlot(Panel3, slot.panelName, slot.imageName, top, hint);
         SetHint(image, hint);
         ToolImages_[image] = {slot.tool, panel};
@@ -223,7 +221,15 @@ void TEditorForm_::CreateStatusBar() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     setStatusBar(StatusBar1);
     const int widths[] = {24, 50, 24, 50, 36, 50, 36, 50, 50};
-    const char* const captions[] = {"行", "", "列", "", "箱子", "", "目标", "", ""};
+    const char* const captions[] = {QT_TRANSLATE_NOOP("StatusBar", "行"),
+                                    "",
+                                    QT_TRANSLATE_NOOP("StatusBar", "列"),
+                                    "",
+                                    QT_TRANSLATE_NOOP("StatusBar", "箱子"),
+                                    "",
+                                    QT_TRANSLATE_NOOP("StatusBar", "目标"),
+                                    "",
+                                    ""};
     const std::vector<QLabel*> panels = MakeStatusPanels(StatusBar1, captions, widths);
     std::copy(panels.begin(), panels.end(), Panels_.begin());
 }

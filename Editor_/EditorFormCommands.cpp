@@ -18,7 +18,7 @@
 namespace lodrin {
 
 bool TEditorForm_::Confirm(std::string_view question) {
-    return Platform_.Messages.Warning(this, FromUtf8(question));
+    return Platform_.Messages.Warning(this, TrText(question, {OverwriteFileQuestion}));
 }
 
 void TEditorForm_::BoardChanged() {
@@ -29,7 +29,8 @@ void TEditorForm_::BoardChanged() {
 
 void TEditorForm_::ShowCaption() {
     const QString file = FromUtf8(Doc_.SourceFileName());
-    setWindowTitle(file.isEmpty() ? Caption : Caption + QStringLiteral(" - ") + file);
+    const QString caption = tr(Caption.toUtf8().constData());
+    setWindowTitle(file.isEmpty() ? caption : caption + QStringLiteral(" - ") + file);
 }
 
 void TEditorForm_::ToolClick(EditTool tool) {
@@ -44,15 +45,15 @@ void TEditorForm_::bt_LeftBarClick() {
 }
 
 SaveOutcome TEditorForm_::SaveToFile() {
-    const std::optional<QString> name =
-        Platform_.Files.SaveFileName(this, SaveDialog1Filter, FromUtf8(Doc_.SaveStartName()));
+    const std::optional<QString> name = Platform_.Files.SaveFileName(
+        this, tr(SaveDialog1Filter.toUtf8().constData()), FromUtf8(Doc_.SaveStartName()));
     if (!name) {
         return {};
     }
     const SaveOutcome outcome =
         Doc_.Save(ToUtf8(*name), [this](std::string_view question) { return Confirm(question); });
     if (!outcome.Message.empty()) {
-        ShowMessage(FromUtf8(outcome.Message));
+        ShowMessage(TrText(outcome.Message));
     }
     ShowCaption();
     return outcome;
@@ -64,7 +65,7 @@ void TEditorForm_::sb_SaveToFileClick() {
 
 void TEditorForm_::sb_SaveClick() {
     QGuiApplication::clipboard()->setText(FromUtf8(Doc_.Copy()));
-    ShowMessage(QStringLiteral("XSB 已复制到剪切板！"));
+    ShowMessage(tr("XSB 已复制到剪切板！"));
 }
 
 void TEditorForm_::sb_LoadClick() {
@@ -114,7 +115,7 @@ void TEditorForm_::RunNormalize(bool minimal) {
     ShowMessage({});
     const NormalizeOutcome outcome = Doc_.Normalize(minimal);
     ShowCounts();
-    const QString message = FromUtf8(NormalizeMessage(outcome.Result));
+    const QString message = TrText(NormalizeMessage(outcome.Result));
     if (outcome.Result == NormalizeResult::NormalizeOk) {
         DrawGrid1->viewport()->repaint();
         Platform_.Messages.Information(this, message);
@@ -175,7 +176,7 @@ void TEditorForm_::sb_HelpClick() {
 bool TEditorForm_::OpenTrialField() {
     const TrialHandOver handOver = HandOverToTrial(Doc_.board);
     if (!handOver.Ok()) {
-        Platform_.Messages.Error(this, FromUtf8(handOver.Error));
+        Platform_.Messages.Error(this, TrText(handOver.Error));
         return false;
     }
     // Ctrl held at the click or key picks reverse play.
@@ -341,7 +342,7 @@ void TEditorForm_::FormMouseWheelUp(Qt::KeyboardModifiers modifiers) {
 
 bool TEditorForm_::FormCloseQuery() {
     const auto ask = [this] {
-        switch (Platform_.Messages.Question(this, QStringLiteral("有新的修改，保存吗？"))) {
+        switch (Platform_.Messages.Question(this, tr("有新的修改，保存吗？"))) {
         case MessageAnswer::Yes:
             return CloseAnswer::Yes;
         case MessageAnswer::No:

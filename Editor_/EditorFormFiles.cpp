@@ -6,7 +6,9 @@
 #include "Editor_/LevelChooserForm.h"
 #include "Editor_/LevelFileReader.h"
 #include "Editor_/LevelFileSettings.h"
+#include "platform/QtText.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,11 +23,13 @@ QString ReadErrorText(LevelFileError error, const QString& path) {
     const QString name = QDir::toNativeSeparators(path);
     switch (error) {
     case LevelFileError::TooLarge:
-        return QStringLiteral("文件太大，无法读取：\n") + name;
+        return QCoreApplication::translate("lodrin::TEditorForm_", "文件太大，无法读取：\n%1")
+            .arg(name);
     case LevelFileError::NoLevel:
-        return QStringLiteral("文件中没有找到关卡：\n") + name;
+        return QCoreApplication::translate("lodrin::TEditorForm_", "文件中没有找到关卡：\n%1")
+            .arg(name);
     default:
-        return QStringLiteral("无法读取文件：\n") + name;
+        return QCoreApplication::translate("lodrin::TEditorForm_", "无法读取文件：\n%1").arg(name);
     }
 }
 
@@ -44,21 +48,22 @@ std::optional<QString> FirstLocalFile(const QMimeData* data) {
 
 } // namespace
 
-const QString TEditorForm_::OpenDialogFilter =
-    QStringLiteral("关卡文档(*.xsb;*.txt;*.sok;*.sol;*.slc;*.json)|"
-                   "*.xsb;*.txt;*.sok;*.sol;*.slc;*.json|所有文件(*.*)|*");
+const QString TEditorForm_::OpenDialogFilter = QString::fromUtf8(QT_TRANSLATE_NOOP(
+    "lodrin::TEditorForm_", "关卡文档(*.xsb;*.txt;*.sok;*.sol;*.slc;*.json)|"
+                            "*.xsb;*.txt;*.sok;*.sol;*.slc;*.json|所有文件(*.*)|*"));
 
 void TEditorForm_::OpenFileClick() {
     const TLevelFileSettings settings;
-    const std::optional<QString> name = Platform_.Files.OpenFileNameFrom(
-        this, OpenDialogFilter, {settings.LastFile(), settings.RecentFiles()});
+    const std::optional<QString> name =
+        Platform_.Files.OpenFileNameFrom(this, tr(OpenDialogFilter.toUtf8().constData()),
+                                         {settings.LastFile(), settings.RecentFiles()});
     if (name) {
         OpenLevelFile(*name);
     }
 }
 
 void TEditorForm_::OpenLevelFile(const QString& path) {
-    ShowMessage(QStringLiteral("正在读取……"));
+    ShowMessage(tr("正在读取……"));
     FileReader_->Start(path, [this](const QString& name, LevelFileRead read) {
         FileReadDone(name, std::move(read));
     });
@@ -113,9 +118,10 @@ void TEditorForm_::ShowCollectionStep(const CollectionStep& step) {
         BoardChanged();
         ShowLevelCorner();
     }
-    ShowMessage(QString::fromStdString(Collection_.PositionText()));
+    ShowMessage(TrText(Collection_.PositionText(), {LevelPosition}));
     if (!step.Error.empty()) {
-        Platform_.Messages.Error(this, QString::fromStdString(step.Error));
+        Platform_.Messages.Error(
+            this, TrText(step.Error, {LevelTooLargeWithSize, LevelTooLarge, LevelUnreadable}));
     }
 }
 

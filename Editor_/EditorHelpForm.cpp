@@ -10,7 +10,7 @@ namespace lodrin {
 
 TEditorHelpForm::TEditorHelpForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EditorHelpForm"));
-    setWindowTitle(QStringLiteral("帮助"));
+    setWindowTitle(tr("帮助"));
     setFixedSize(648, 436);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));

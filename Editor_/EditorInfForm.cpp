@@ -21,19 +21,17 @@ QLabel* MakeLabel(QWidget* parent, const char* name, int x, int y, const QString
 
 TEditorInfForm_::TEditorInfForm_(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("EditorInfForm_"));
-    setWindowTitle(QStringLiteral("关卡资料"));
+    setWindowTitle(tr("关卡资料"));
     setFont(UiFont(15));
     setFixedSize(612, 415);
-    Label1 = MakeLabel(this, "Label1", 24, 16, QStringLiteral("标题："));
-    Label2 = MakeLabel(this, "Label2", 24, 56, QStringLiteral("作者："));
-    Label3 = MakeLabel(this, "Label3", 24, 96, QStringLiteral("说明："));
+    Label1 = MakeLabel(this, "Label1", 24, 16, tr("标题："));
+    Label2 = MakeLabel(this, "Label2", 24, 56, tr("作者："));
+    Label3 = MakeLabel(this, "Label3", 24, 96, tr("说明："));
     Edit1 = PlacedChild<QLineEdit>(this, "Edit1", QRect(88, 16, 497, 28));
     Edit2 = PlacedChild<QLineEdit>(this, "Edit2", QRect(88, 56, 497, 28));
     Memo1 = PlacedChild<QPlainTextEdit>(this, "Memo1", QRect(24, 128, 569, 233));
-    Button1 = PlacedChild<QPushButton>(this, "Button1", QRect(480, 376, 91, 25),
-                                       QStringLiteral("确定(&O)"));
-    Button2 = PlacedChild<QPushButton>(this, "Button2", QRect(360, 376, 91, 25),
-                                       QStringLiteral("取消(&C)"));
+    Button1 = PlacedChild<QPushButton>(this, "Button1", QRect(480, 376, 91, 25), tr("确定(&O)"));
+    Button2 = PlacedChild<QPushButton>(this, "Button2", QRect(360, 376, 91, 25), tr("取消(&C)"));
     Button1->setAutoDefault(false);
     Button2->setAutoDefault(false);
     connect(Edit1, &QLineEdit::textChanged, this, &TEditorInfForm_::FieldChanged);

@@ -1,5 +1,7 @@
 #include "Editor_/LevelChooser.h"
 
+#include "board/TranslatableText.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -104,9 +106,10 @@ std::string LevelSizeText(const LevelShape& shape) {
 std::string LevelListSizeText(const CollectionLevel& level) {
     switch (level.Fault) {
     case LevelFault::TooLarge:
-        return level.Shape.Whole ? LevelSizeText(level.Shape) + " 过大" : "过大";
+        return level.Shape.Whole ? FillPlaceholders(LevelSizeTooLarge, {LevelSizeText(level.Shape)})
+                                 : LODRIN_TR_NOOP("Lodrin", "过大");
     case LevelFault::Unreadable:
-        return "无法读取";
+        return LODRIN_TR_NOOP("Lodrin", "无法读取");
     case LevelFault::None:
         break;
     }

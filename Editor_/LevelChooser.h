@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/LevelCollection.h"
+#include "board/TranslatableText.h"
 
 #include <cstddef>
 #include <memory>
@@ -44,6 +45,9 @@ private:
 
 // The text a size is shown with: rows × columns.
 std::string LevelSizeText(const LevelShape& shape);
+
+// A level's size in the list when it is too large: %1 is the size.
+inline constexpr const char* LevelSizeTooLarge = LODRIN_TR_NOOP("Lodrin", "%1 过大");
 
 // The size column of a level in the chooser: its size, marked when the level is
 // too large for the board or cannot be read.

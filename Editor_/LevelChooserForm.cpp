@@ -3,11 +3,13 @@
 #include "Editor_/CollectionCursor.h"
 #include "LoadSkin/LevelPicture.h"
 #include "board/LevelPreview.h"
+#include "platform/QtText.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>
 #include <QCache>
 #include <QColor>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -120,7 +122,8 @@ QVariant TLevelListModel::data(const QModelIndex& index, int role) const {
 QVariant TLevelListModel::ToolTip(std::size_t level, int column) const {
     const CollectionLevel& entry = Chooser_->Collection().Levels[level];
     if (entry.Fault != LevelFault::None) {
-        return QString::fromStdString(LevelFaultMessage(entry, level));
+        return TrText(LevelFaultMessage(entry, level),
+                      {LevelTooLargeWithSize, LevelTooLarge, LevelUnreadable});
     }
     return column == TitleColumn && !entry.Author.empty()
                ? QVariant(QString::fromStdString(entry.Title) + QStringLiteral("\n") +
@@ -136,7 +139,7 @@ QVariant TLevelListModel::Text(std::size_t level, int column) const {
     case TitleColumn:
         return QString::fromStdString(entry.Title);
     case SizeColumn:
-        return QString::fromStdString(LevelListSizeText(entry));
+        return TrText(LevelListSizeText(entry), {LevelSizeTooLarge});
     case BoxesColumn:
         return entry.Shape.Whole ? QVariant(QString::number(entry.Shape.Boxes)) : QVariant();
     default:
@@ -161,21 +164,28 @@ QVariant TLevelListModel::headerData(int section, Qt::Orientation orientation, i
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) {
         return {};
     }
-    static const char* const Captions[ColumnCount] = {"编号", "图", "标题", "尺寸", "箱子"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(Captions[section]) : QString();
+    static const char* const Captions[ColumnCount] = {
+        QT_TRANSLATE_NOOP("lodrin::TLevelChooserForm", "编号"),
+        QT_TRANSLATE_NOOP("lodrin::TLevelChooserForm", "图"),
+        QT_TRANSLATE_NOOP("lodrin::TLevelChooserForm", "标题"),
+        QT_TRANSLATE_NOOP("lodrin::TLevelChooserForm", "尺寸"),
+        QT_TRANSLATE_NOOP("lodrin::TLevelChooserForm", "箱子")};
+    return section >= 0 && section < ColumnCount
+               ? QCoreApplication::translate("lodrin::TLevelChooserForm", Captions[section])
+               : QString();
 }
 
 TLevelChooserForm::TLevelChooserForm(QWidget* parent, const TCurrentSkin& skin)
     : QDialog(parent), Model_(new TLevelListModel(this, skin)) {
     setObjectName(QStringLiteral("LevelChooserForm"));
-    setWindowTitle(QStringLiteral("选择关卡"));
+    setWindowTitle(tr("选择关卡"));
     resize(660, 560);
     auto* layout = new QVBoxLayout(this);
     auto* filterRow = new QHBoxLayout;
-    Label1 = new QLabel(QStringLiteral("筛选："), this);
+    Label1 = new QLabel(tr("筛选："), this);
     ed_Filter = new QLineEdit(this);
     ed_Filter->setObjectName(QStringLiteral("ed_Filter"));
-    ed_Filter->setPlaceholderText(QStringLiteral("标题或作者"));
+    ed_Filter->setPlaceholderText(tr("标题或作者"));
     ed_Filter->setClearButtonEnabled(true);
     Label2 = new QLabel(this);
     Label2->setObjectName(QStringLiteral("Label2"));
@@ -208,9 +218,9 @@ TLevelChooserForm::TLevelChooserForm(QWidget* parent, const TCurrentSkin& skin)
     layout->addWidget(lv_Levels, 1);
 
     auto* buttons = new QHBoxLayout;
-    Button2 = new QPushButton(QStringLiteral("确定(&O)"), this);
+    Button2 = new QPushButton(tr("确定(&O)"), this);
     Button2->setObjectName(QStringLiteral("Button2"));
-    Button1 = new QPushButton(QStringLiteral("取消(&C)"), this);
+    Button1 = new QPushButton(tr("取消(&C)"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button2->setAutoDefault(false);
     Button1->setAutoDefault(false);
@@ -233,7 +243,7 @@ TLevelChooserForm::~TLevelChooserForm() = default;
 
 void TLevelChooserForm::Fill(std::shared_ptr<const LevelCollection> collection,
                              const QString& fileName) {
-    setWindowTitle(QStringLiteral("选择关卡 - ") + fileName);
+    setWindowTitle(tr("选择关卡 - %1").arg(fileName));
     Model_->Reset(nullptr);
     Model_->ClearPictures();
     Chooser_.reset();
@@ -344,8 +354,8 @@ void TLevelChooserForm::ShowCurrent() {
     }
     const std::size_t all = Chooser_->Collection().Levels.size();
     Label2->setText(Chooser_->RowCount() == all
-                        ? QStringLiteral("共 %1 关").arg(all)
-                        : QStringLiteral("%1 / %2 关").arg(Chooser_->RowCount()).arg(all));
+                        ? tr("共 %1 关").arg(all)
+                        : tr("%1 / %2 关").arg(Chooser_->RowCount()).arg(all));
     Button2->setEnabled(row.has_value());
 }
 

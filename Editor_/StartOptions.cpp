@@ -37,6 +37,17 @@ void ReadLevelFile(const std::string& argument, StartOptions& options) {
     }
 }
 
+// The value after --lang; null when the command line ends before it.
+void ReadLanguage(const std::string* name, StartOptions& options) {
+    if (name == nullptr) {
+        KeepFirstError(options, "--lang needs zh or en");
+    } else if (const std::optional<UiLanguage> language = UiLanguageFromName(*name)) {
+        options.Language = language;
+    } else {
+        KeepFirstError(options, "--lang takes zh or en, not: " + *name);
+    }
+}
+
 } // namespace
 
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments) {
@@ -59,6 +70,8 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments) {
             } else {
                 KeepFirstError(options, "--dir needs a folder");
             }
+        } else if (!optionsEnded && argument == "--lang") {
+            ReadLanguage(i + 1 < arguments.size() ? &arguments[++i] : nullptr, options);
         } else if (!optionsEnded && (argument == "/m" || argument == "/M")) {
             options.MouseWheelSwitch = true;
         } else if (!optionsEnded && IsOption(argument)) {

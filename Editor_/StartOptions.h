@@ -1,5 +1,8 @@
 #pragma once
 
+#include "platform/UiLanguage.h"
+
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,19 +26,21 @@ struct StartOptions {
     // without a window.
     bool Recognize = false;
     std::string RecognizePicture;
+    // --lang zh|en: the language the program speaks; none: the desktop's.
+    std::optional<UiLanguage> Language;
     // Not empty: the command line is wrong; the program says so and ends with code 2.
     std::string Error;
 };
 
 // Reads the arguments after the program name: "/m" in either case, at most one level
-// file, and the options above (--dir with its folder as the next argument); "--" ends
+// file, and the options above (--dir and --lang with their values as the next argument); "--" ends
 // the options. The first fault found is kept
 // in Error, while --help and --version are still recognised after it.
 StartOptions ReadStartOptions(const std::vector<std::string>& arguments);
 
 // The editor's --help text.
 inline constexpr const char* EditorHelpText =
-    "Usage: LodrinEditor [/m] [--dir FOLDER] [FILE]\n"
+    "Usage: LodrinEditor [/m] [--dir FOLDER] [--lang zh|en] [FILE]\n"
     "       LodrinEditor --recognize PICTURE\n"
     "Level editor for Sokoban levels: draw, paste, normalize and save levels, try them\n"
     "in the trial field, recognize them from screenshots.\n"
@@ -50,11 +55,13 @@ inline constexpr const char* EditorHelpText =
     "  --recognize PICTURE\n"
     "                 find the grid and the pieces in a screenshot (PNG, JPEG or BMP)\n"
     "                 without a window and print the level as XSB\n"
+    "  --lang zh|en   speak Chinese or English (default: the desktop's language)\n"
     "  -h, --help     print this help and quit\n"
     "  -v, --version  print the version and quit\n";
 
 // The line that follows a command-line fault.
 inline constexpr const char* EditorUsage =
-    "usage: LodrinEditor [/m] [--dir FOLDER] [FILE] | --recognize PICTURE  (see --help)";
+    "usage: LodrinEditor [/m] [--dir FOLDER] [--lang zh|en] [FILE] | --recognize PICTURE  (see "
+    "--help)";
 
 } // namespace lodrin

@@ -28,6 +28,8 @@ std::size_t ReadOption(const std::vector<std::string>& args, std::size_t i,
         options.Source = args[++i] == "old" ? ImportSource::Old : ImportSource::Mobile;
     } else if (option == "--dir" && hasValue && !args[i + 1].empty()) {
         options.Folder = args[++i];
+    } else if (option == "--lang" && hasValue && UiLanguageFromName(args[i + 1])) {
+        options.Language = UiLanguageFromName(args[++i]);
     } else {
         KeepFirstError(options, "unknown or incomplete argument: " + option);
     }
@@ -45,13 +47,16 @@ HeadlessOptions ParseHeadlessArgs(const std::vector<std::string>& args) {
 }
 
 int RunHeadlessImport(const HeadlessOptions& options, const OldStoreReaderCommand& reader,
-                      std::ostream& out, std::ostream& err,
-                      const std::atomic<bool>& StopRequested) {
+                      std::ostream& out, std::ostream& err, const std::atomic<bool>& StopRequested,
+                      const HeadlessTranslator& translate) {
+    const auto shown = [&translate](const std::string& text) {
+        return translate ? translate(text) : text;
+    };
     const ImportPaths paths = ImportPaths::In(options.Folder);
     TDataModule1 data(reader);
     ImportStart start = StartImport(paths, options.Source, data);
     if (!start.Message.empty()) {
-        out << start.Message << '\n' << std::flush;
+        out << shown(start.Message) << '\n' << std::flush;
         if (!start.Reason.empty()) {
             err << start.Reason << '\n';
         }
@@ -59,7 +64,7 @@ int RunHeadlessImport(const HeadlessOptions& options, const OldStoreReaderComman
     }
     const ImportOutcome outcome = RunImportAt(paths.Store(), *start.Source, StopRequested, {});
     start.Source.reset();
-    out << OutcomeText(outcome) << '\n' << std::flush;
+    out << shown(OutcomeText(outcome)) << '\n' << std::flush;
     if (!outcome.Reason.empty()) {
         err << outcome.Reason << '\n';
     }

@@ -1,8 +1,10 @@
 #include "ImportSolution/ImportForm.h"
 
+#include "ImportSolution/ImportMessages.h"
 #include "ImportSolution/ImportRun.h"
 
 #include "platform/PlacedChild.h"
+#include "platform/QtText.h"
 #include "platform/UiFont.h"
 
 #include <QCloseEvent>
@@ -50,10 +52,10 @@ TImportForm::~TImportForm() {
 }
 
 void TImportForm::FormCreate() {
-    setWindowTitle(QStringLiteral("导入答案"));
-    Label1->setText(QStringLiteral("选择:"));
-    RadioButton1->setText(QStringLiteral("从手机版《Quarvo》答案库导入"));
-    RadioButton2->setText(QStringLiteral("从旧版《Lodrin》答案库导入"));
+    setWindowTitle(tr("导入答案"));
+    Label1->setText(tr("选择:"));
+    RadioButton1->setText(tr("从手机版《Quarvo》答案库导入"));
+    RadioButton2->setText(tr("从旧版《Lodrin》答案库导入"));
     RadioButton1->setChecked(true);
     Memo1->setReadOnly(true);
     Memo1->setFrameShape(QFrame::NoFrame);
@@ -64,8 +66,8 @@ void TImportForm::FormCreate() {
     ProgressBar1->setRange(0, 100);
     ProgressBar1->setTextVisible(false);
     ProgressBar1->hide();
-    Button2->setText(QStringLiteral("中止"));
-    Button1->setText(QStringLiteral("导入"));
+    Button2->setText(tr("中止"));
+    Button1->setText(tr("导入"));
     Paths_ = ImportPaths::In(ProgramFolder_.toStdString());
     for (QWidget* child : findChildren<QWidget*>()) {
         child->installEventFilter(this); // the window sees every key before its controls
@@ -118,8 +120,8 @@ void TImportForm::FormClose() {
 
 void TImportForm::ShowStoreFolder() {
     const QString folder = QDir::toNativeSeparators(ProgramFolder_);
-    setWindowTitle(QStringLiteral("导入答案 - ") + folder);
-    Memo1->setPlainText(QStringLiteral("答案库目录：\n") + folder);
+    setWindowTitle(tr("导入答案 - %1").arg(folder));
+    Memo1->setPlainText(tr("答案库目录：\n%1").arg(folder));
 }
 
 void TImportForm::closeEvent(QCloseEvent* event) {
@@ -147,8 +149,13 @@ bool TImportForm::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QString ImportText(std::string_view text) {
+    return TrLines(text, {FolderLineText, ProcessedLine, ImportedLine, DuplicatesLine, InvalidLine,
+                          ReasonLineText});
+}
+
 void TImportForm::ShowMessage(const QString& text) {
-    Memo1->setPlainText(text);
+    Memo1->setPlainText(ImportText(ToUtf8(text)));
     ProgressBar1->hide();
     Memo1->show();
 }

@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <memory>
+#include <string_view>
 
 class QLabel;
 class QPlainTextEdit;
@@ -16,6 +17,10 @@ class QPushButton;
 class QRadioButton;
 
 namespace lodrin {
+
+// A message or report of an import (several lines, some from outside: names,
+// reasons) in the language the program speaks.
+QString ImportText(std::string_view text);
 
 // The importer's window: choose a source store, start an import, watch it, stop it,
 // read its report.

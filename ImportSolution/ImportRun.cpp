@@ -77,10 +77,10 @@ ImportOutcome ImportRows(SQLite::Database& db, TSolutionSource& source,
 } // namespace
 
 std::string ReportText(const ImportCounters& counters) {
-    return "已处理的答案总数：" + std::to_string(counters.Processed) + "\n成功导入数：" +
-           std::to_string(counters.Imported) + "\n因重复未导入数：" +
-           std::to_string(counters.Duplicates) + "\n无效答案数：" +
-           std::to_string(counters.Invalid());
+    return FillPlaceholders(ProcessedLine, {std::to_string(counters.Processed)}) + "\n" +
+           FillPlaceholders(ImportedLine, {std::to_string(counters.Imported)}) + "\n" +
+           FillPlaceholders(DuplicatesLine, {std::to_string(counters.Duplicates)}) + "\n" +
+           FillPlaceholders(InvalidLine, {std::to_string(counters.Invalid())});
 }
 
 std::string OutcomeText(const ImportOutcome& outcome) {
@@ -100,7 +100,7 @@ std::string OutcomeText(const ImportOutcome& outcome) {
 std::string WithReason(std::string_view text, std::string_view reason) {
     std::string shown(text);
     if (!reason.empty()) {
-        shown += "\n" + std::string(ReasonLabel) + std::string(reason);
+        shown += "\n" + FillPlaceholders(ReasonLineText, {std::string(reason)});
     }
     return shown;
 }

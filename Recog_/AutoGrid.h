@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Recog_/RgbPicture.h"
+#include "board/TranslatableText.h"
 
 #include <optional>
 #include <string_view>
@@ -12,7 +13,7 @@ inline constexpr int AutoGridMinCell = 8;
 inline constexpr int AutoGridMaxCell = 128;
 
 // The notice when the picture shows no grid the automatic grid can tell.
-inline constexpr std::string_view NoGridMessage = "未找到网格";
+inline constexpr std::string_view NoGridMessage = LODRIN_TR_NOOP("Lodrin", "未找到网格");
 
 // A grid of square cells found in a picture, in picture pixels: the first cell's top-left
 // pixel, the side of a cell and the rows and columns of the board.

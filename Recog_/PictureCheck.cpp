@@ -1,4 +1,5 @@
 #include "Recog_/PictureCheck.h"
+#include "board/TranslatableText.h"
 
 #include <algorithm>
 #include <cctype>
@@ -336,19 +337,20 @@ std::string_view PictureProblemMessage(PictureProblem problem) {
     case PictureProblem::None:
         return "";
     case PictureProblem::UnknownFormat:
-        return "不支持的图像格式，只能打开 jpg、jpeg、bmp 和 png 图像！";
+        return LODRIN_TR_NOOP("Lodrin", "不支持的图像格式，只能打开 jpg、jpeg、bmp 和 png 图像！");
     case PictureProblem::Unreadable:
-        return "无法读取图像文件！";
+        return LODRIN_TR_NOOP("Lodrin", "无法读取图像文件！");
     case PictureProblem::Corrupt:
-        return "图像文件已损坏，或其内容与扩展名的格式不符，无法打开！";
+        return LODRIN_TR_NOOP("Lodrin", "图像文件已损坏，或其内容与扩展名的格式不符，无法打开！");
     case PictureProblem::Truncated:
-        return "图像文件不完整（可能已被截断），无法打开！";
+        return LODRIN_TR_NOOP("Lodrin", "图像文件不完整（可能已被截断），无法打开！");
     case PictureProblem::ZeroSize:
-        return "图像的宽度或高度为零，无法打开！";
+        return LODRIN_TR_NOOP("Lodrin", "图像的宽度或高度为零，无法打开！");
     case PictureProblem::TooLarge:
-        return "图像尺寸过大，无法打开！（边长最多 16384 像素，总数最多 3600 万像素）";
+        return LODRIN_TR_NOOP(
+            "Lodrin", "图像尺寸过大，无法打开！（边长最多 16384 像素，总数最多 3600 万像素）");
     case PictureProblem::OutOfMemory:
-        return "内存不足，无法打开图像！";
+        return LODRIN_TR_NOOP("Lodrin", "内存不足，无法打开图像！");
     }
     return "";
 }

@@ -34,7 +34,8 @@ constexpr int ControlFontSize = 12;
 constexpr int BoxFontSize = 13;
 
 // The suffix of an element tool's message on pointer movement.
-const QString ElementHoverSuffix = QStringLiteral("，【左键】识别或编辑，【右键】为擦除");
+const char* const ElementHoverSuffix =
+    QT_TRANSLATE_NOOP("lodrin::TRecogForm_", "，【左键】识别或编辑，【右键】为擦除");
 
 } // namespace
 
@@ -47,7 +48,7 @@ TRecogForm_::TRecogForm_(QWidget* parent, PlatformSeams platform, TRecogState& r
     : QDialog(parent), Platform_(platform), Recog_(recog), Skin_(skin),
       Window_(recog, reversedWheel, platform.Clock.NowMs()) {
     setObjectName(QStringLiteral("RecogForm_"));
-    setWindowTitle(QStringLiteral("关卡截图识别"));
+    setWindowTitle(tr("关卡截图识别"));
     setFont(UiFont(ControlFontSize));
     setSizeGripEnabled(false);
     resize(FormWidth, FormHeight);
@@ -112,31 +113,28 @@ void TRecogForm_::CreateTopBar(QWidget* parent) {
     auto* bar = new QHBoxLayout(Panel1);
     bar->setContentsMargins(6, 2, 6, 2);
     bar->setSpacing(2);
-    sb_Open =
-        MakeCommandButton("sb_Open", CommandIcon::OpenPicture,
-                          QStringLiteral("打开关卡截图【Ctrl + O】"), &TRecogForm_::sb_OpenClick);
-    sb_Screen =
-        MakeCommandButton("sb_Screen", CommandIcon::CaptureScreen,
-                          QStringLiteral("截取屏幕图像【Ctrl + K】"), &TRecogForm_::sb_ScreenClick);
+    sb_Open = MakeCommandButton("sb_Open", CommandIcon::OpenPicture, tr("打开关卡截图【Ctrl + O】"),
+                                &TRecogForm_::sb_OpenClick);
+    sb_Screen = MakeCommandButton("sb_Screen", CommandIcon::CaptureScreen,
+                                  tr("截取屏幕图像【Ctrl + K】"), &TRecogForm_::sb_ScreenClick);
     bar->addSpacing(8);
-    sb_Copy = MakeCommandButton("sb_Copy", CommandIcon::Copy,
-                                QStringLiteral("复制 XSB 到剪切板【Ctrl + C】"),
+    sb_Copy = MakeCommandButton("sb_Copy", CommandIcon::Copy, tr("复制 XSB 到剪切板【Ctrl + C】"),
                                 &TRecogForm_::sb_CopyClick);
-    sb_Clear = MakeCommandButton("sb_Clear", CommandIcon::Clear, QStringLiteral("清空已识别内容"),
+    sb_Clear = MakeCommandButton("sb_Clear", CommandIcon::Clear, tr("清空已识别内容"),
                                  &TRecogForm_::sb_ClearClick);
     bar->addSpacing(8);
-    sb_UnDo = MakeCommandButton("sb_UnDo", CommandIcon::Undo, QStringLiteral("撤销【Ctrl + Z】"),
+    sb_UnDo = MakeCommandButton("sb_UnDo", CommandIcon::Undo, tr("撤销【Ctrl + Z】"),
                                 &TRecogForm_::sb_UnDoClick);
-    sb_ReDo = MakeCommandButton("sb_ReDo", CommandIcon::Redo, QStringLiteral("重做【Shift + Z】"),
+    sb_ReDo = MakeCommandButton("sb_ReDo", CommandIcon::Redo, tr("重做【Shift + Z】"),
                                 &TRecogForm_::sb_ReDoClick);
     bar->addSpacing(8);
-    sb_Scale = MakeCommandButton("sb_Scale", CommandIcon::Scale, QStringLiteral("缩放图像"),
+    sb_Scale = MakeCommandButton("sb_Scale", CommandIcon::Scale, tr("缩放图像"),
                                  &TRecogForm_::sb_ScaleClick);
-    bt_Skin = MakeCommandButton("bt_Skin", CommandIcon::Skin, QStringLiteral("更换皮肤"),
-                                &TRecogForm_::bt_SkinClick);
-    sb_Return = MakeCommandButton("sb_Return", CommandIcon::Return,
-                                  QStringLiteral("结束识别，返回编辑【Ctrl + Q】"),
-                                  &TRecogForm_::sb_ReturnClick);
+    bt_Skin =
+        MakeCommandButton("bt_Skin", CommandIcon::Skin, tr("更换皮肤"), &TRecogForm_::bt_SkinClick);
+    sb_Return =
+        MakeCommandButton("sb_Return", CommandIcon::Return, tr("结束识别，返回编辑【Ctrl + Q】"),
+                          &TRecogForm_::sb_ReturnClick);
     bar->addSpacing(14);
     CreateValueBoxes(Panel1);
     bar->addStretch(1);
@@ -187,31 +185,31 @@ QToolButton* TRecogForm_::MakeQuickButton(QWidget* parent, const char* name, con
 
 void TRecogForm_::CreateValueBoxes(QWidget* parent) {
     auto* bar = static_cast<QHBoxLayout*>(parent->layout());
-    Map_Left = MakeValueBox(parent, "Map_Left", QStringLiteral("左边界:"), FrameBox::Left,
-                            QStringLiteral("输入或微调【左边界】"));
+    Map_Left =
+        MakeValueBox(parent, "Map_Left", tr("左边界:"), FrameBox::Left, tr("输入或微调【左边界】"));
     SpeedButton3 = MakeQuickButton(parent, "SpeedButton3", QStringLiteral("0"), FrameBox::Left,
-                                   QStringLiteral("以截图【最左边】为关卡【左边界】"));
+                                   tr("以截图【最左边】为关卡【左边界】"));
     bar->addSpacing(6);
-    Map_Top = MakeValueBox(parent, "Map_Top", QStringLiteral("上边界:"), FrameBox::Top,
-                           QStringLiteral("输入或微调【上边界】"));
+    Map_Top =
+        MakeValueBox(parent, "Map_Top", tr("上边界:"), FrameBox::Top, tr("输入或微调【上边界】"));
     SpeedButton4 = MakeQuickButton(parent, "SpeedButton4", QStringLiteral("0"), FrameBox::Top,
-                                   QStringLiteral("以截图【最上边】为关卡【上边界】"));
+                                   tr("以截图【最上边】为关卡【上边界】"));
     bar->addSpacing(6);
-    Map_Right = MakeValueBox(parent, "Map_Right", QStringLiteral("右边界:"), FrameBox::Right,
-                             QStringLiteral("输入或微调【右边界】"));
+    Map_Right = MakeValueBox(parent, "Map_Right", tr("右边界:"), FrameBox::Right,
+                             tr("输入或微调【右边界】"));
     SpeedButton1 = MakeQuickButton(parent, "SpeedButton1", QStringLiteral("∞"), FrameBox::Right,
-                                   QStringLiteral("以截图【最右边】为关卡【右边界】"));
+                                   tr("以截图【最右边】为关卡【右边界】"));
     bar->addSpacing(6);
-    Map_Bottom = MakeValueBox(parent, "Map_Bottom", QStringLiteral("下边界:"), FrameBox::Bottom,
-                              QStringLiteral("输入或微调【下边界】"));
+    Map_Bottom = MakeValueBox(parent, "Map_Bottom", tr("下边界:"), FrameBox::Bottom,
+                              tr("输入或微调【下边界】"));
     SpeedButton2 = MakeQuickButton(parent, "SpeedButton2", QStringLiteral("∞"), FrameBox::Bottom,
-                                   QStringLiteral("以截图【最下边】为关卡【下边界】"));
+                                   tr("以截图【最下边】为关卡【下边界】"));
     bar->addSpacing(12);
-    Map_ColWidth = MakeValueBox(parent, "Map_ColWidth", QStringLiteral("列宽:"), FrameBox::ColWidth,
-                                QStringLiteral("输入或微调【列宽】"));
+    Map_ColWidth = MakeValueBox(parent, "Map_ColWidth", tr("列宽:"), FrameBox::ColWidth,
+                                tr("输入或微调【列宽】"));
     bar->addSpacing(6);
-    Map_RowHeight = MakeValueBox(parent, "Map_RowHeight", QStringLiteral("行高:"),
-                                 FrameBox::RowHeight, QStringLiteral("输入或微调【行高】"));
+    Map_RowHeight = MakeValueBox(parent, "Map_RowHeight", tr("行高:"), FrameBox::RowHeight,
+                                 tr("输入或微调【行高】"));
 }
 
 void TRecogForm_::CreateSamplePanel(QWidget* parent) {
@@ -219,7 +217,7 @@ void TRecogForm_::CreateSamplePanel(QWidget* parent) {
     PaintBackground(Panel4, BarColour());
     Panel4->setFixedSize(SamplePanelWidth, SamplePanelHeight);
     Panel4->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel4Caption = new QLabel(QStringLiteral("样本参考"), Panel4);
+    Panel4Caption = new QLabel(tr("样本参考"), Panel4);
     Panel4Caption->setObjectName(QStringLiteral("Panel4Caption"));
     Panel4Caption->setAlignment(Qt::AlignCenter);
     Panel4Caption->setGeometry(0, 0, SamplePanelWidth, SamplePanelHeight);
@@ -227,7 +225,7 @@ void TRecogForm_::CreateSamplePanel(QWidget* parent) {
     Image3->setObjectName(QStringLiteral("Image3"));
     Image3->setGeometry(0, 0, SamplePanelWidth, SamplePanelHeight);
     Image3->hide();
-    SetHover(Image3, QStringLiteral("样本参考"));
+    SetHover(Image3, tr("样本参考"));
 }
 
 void TRecogForm_::CreateLeftBar(QWidget* parent) {
@@ -243,33 +241,36 @@ void TRecogForm_::CreateLeftBar(QWidget* parent) {
         const char* Hint;
     };
     const Slot toolSlots[] = {
-        {&pl_Wall, &img_Wall, "pl_Wall", "img_Wall", RecogTool::ToolWall, "进入『墙壁』“识别模式”"},
-        {&pl_Box, &img_Box, "pl_Box", "img_Box", RecogTool::ToolBox, "进入『箱子』“识别模式”"},
+        {&pl_Wall, &img_Wall, "pl_Wall", "img_Wall", RecogTool::ToolWall,
+         QT_TR_NOOP("进入『墙壁』“识别模式”")},
+        {&pl_Box, &img_Box, "pl_Box", "img_Box", RecogTool::ToolBox,
+         QT_TR_NOOP("进入『箱子』“识别模式”")},
         {&pl_BoxGoal, &img_BoxGoal, "pl_BoxGoal", "img_BoxGoal", RecogTool::ToolBoxOnGoal,
-         "进入『目标位箱子』“识别模式”"},
+         QT_TR_NOOP("进入『目标位箱子』“识别模式”")},
         {&pl_Goal, &img_Goal, "pl_Goal", "img_Goal", RecogTool::ToolGoal,
-         "进入『目标位』“识别模式”"},
+         QT_TR_NOOP("进入『目标位』“识别模式”")},
         {&pl_Player, &img_Player, "pl_Player", "img_Player", RecogTool::ToolPlayer,
-         "进入『仓管员』“识别模式”"},
-        {&pl_Floor, &img_Floor, "pl_Floor", "img_Floor", RecogTool::ToolErase, "擦除已有的识别"},
+         QT_TR_NOOP("进入『仓管员』“识别模式”")},
+        {&pl_Floor, &img_Floor, "pl_Floor", "img_Floor", RecogTool::ToolErase,
+         QT_TR_NOOP("擦除已有的识别")},
         {&pl_Select, &img_Select, "pl_Select", "img_Select", RecogTool::ToolFrame,
-         "进入“边框调整”模式"},
+         QT_TR_NOOP("进入“边框调整”模式")},
     };
     int top = 6;
     for (const Slot& slot : toolSlots) {
         const auto [panel, image] =
-            MakeToolSlot(Panel2, slot.PanelName, slot.ImageName, top, QString::fromUtf8(slot.Hint));
+            MakeToolSlot(Panel2, slot.PanelName, slot.ImageName, top, tr(slot.Hint));
         Tools_[image] = {slot.Tool, panel};
         *slot.Panel = panel;
         *slot.Image = image;
         top += ToolPanelSize + ToolPanelGap;
     }
     for (QLabel* image : {img_Wall, img_Box, img_BoxGoal, img_Goal, img_Player}) {
-        SetHover(image, image->toolTip() + ElementHoverSuffix);
+        SetHover(image, image->toolTip() + tr(ElementHoverSuffix));
     }
-    SetHover(img_Floor, QStringLiteral("擦除已有的识别，【左、右键】均可"));
-    SetHover(img_Select, QStringLiteral("进入“调整边框”模式，【左键双击】可快速指定“左上角”；"
-                                        "【右键单击】可快速指定“右下角”"));
+    SetHover(img_Floor, tr("擦除已有的识别，【左、右键】均可"));
+    SetHover(img_Select, tr("进入“调整边框”模式，【左键双击】可快速指定“左上角”；"
+                            "【右键单击】可快速指定“右下角”"));
     img_Floor->setPixmap(QPixmap::fromImage(ToolPicture(CommandIcon::Clear, ToolImageSize)));
     img_Select->setPixmap(QPixmap::fromImage(ToolPicture(CommandIcon::Frame, ToolImageSize)));
     CreateSettings(Panel2);
@@ -285,11 +286,11 @@ void TRecogForm_::CreateSettings(QWidget* parent) {
         return check;
     };
     const int top = 6 + 7 * (ToolPanelSize + ToolPanelGap) + 4;
-    CheckBox2 = makeCheck("CheckBox2", QStringLiteral("XSB字符"), QRect(6, top, 72, 22));
-    CheckBox1 = makeCheck("CheckBox1", QStringLiteral("手动编辑"), QRect(6, top + 24, 72, 22));
+    CheckBox2 = makeCheck("CheckBox2", tr("XSB字符"), QRect(6, top, 72, 22));
+    CheckBox1 = makeCheck("CheckBox1", tr("手动编辑"), QRect(6, top + 24, 72, 22));
     CheckBox2->setCursor(Qt::PointingHandCursor);
     CheckBox1->setCursor(Qt::PointingHandCursor);
-    Label7 = new QLabel(QStringLiteral("相似度: 60%"), parent);
+    Label7 = new QLabel(tr("相似度: %1%").arg(60), parent);
     Label7->setObjectName(QStringLiteral("Label7"));
     Label7->setGeometry(6, top + 56, 72, 18);
     TrackBar2 = new QSlider(Qt::Horizontal, parent);
@@ -299,8 +300,8 @@ void TRecogForm_::CreateSettings(QWidget* parent) {
     TrackBar2->setValue(Recog_.Settings.Threshold);
     TrackBar2->setCursor(Qt::SplitHCursor);
     TrackBar2->setFocusPolicy(Qt::NoFocus);
-    CheckBox4 = makeCheck("CheckBox4", QStringLiteral("色相"), QRect(6, top + 106, 72, 22));
-    CheckBox5 = makeCheck("CheckBox5", QStringLiteral("平均灰度"), QRect(6, top + 130, 72, 22));
+    CheckBox4 = makeCheck("CheckBox4", tr("色相"), QRect(6, top + 106, 72, 22));
+    CheckBox5 = makeCheck("CheckBox5", tr("平均灰度"), QRect(6, top + 130, 72, 22));
     CheckBox4->setChecked(Recog_.Settings.HueCheck);
     CheckBox5->setChecked(Recog_.Settings.GreyCheck);
     connect(CheckBox2, &QCheckBox::clicked, this, &TRecogForm_::CheckBox2Click);
@@ -308,16 +309,16 @@ void TRecogForm_::CreateSettings(QWidget* parent) {
     connect(CheckBox4, &QCheckBox::clicked, this, &TRecogForm_::CheckBox4Click);
     connect(CheckBox5, &QCheckBox::clicked, this, &TRecogForm_::CheckBox5Click);
     connect(TrackBar2, &QSlider::valueChanged, this, &TRecogForm_::TrackBar2Change);
-    SetHover(CheckBox2, QStringLiteral("使用 XSB 字符显示识别出来的元素"));
-    SetHover(CheckBox1, QStringLiteral("进入“手动编辑”模式"));
-    SetHover(Label7, QStringLiteral("相似度，是指图块在造型方面的相似程度！"));
-    SetHover(CheckBox4, QStringLiteral("色调是否参与比对！"));
-    SetHover(CheckBox5, QStringLiteral("灰度是否参与比对！"));
-    sb_AutoGrid = MakeTextButton("sb_AutoGrid", QStringLiteral("自动网格"),
-                                 QStringLiteral("从截图自动找出网格和关卡边框【A】"),
-                                 &TRecogForm_::sb_AutoGridClick);
-    sb_AutoRecog = MakeTextButton("sb_AutoRecog", QStringLiteral("自动识别"),
-                                  QStringLiteral("把边框内的格子按外观分类，自动识别各类元素【I】"),
+    SetHover(CheckBox2, tr("使用 XSB 字符显示识别出来的元素"));
+    SetHover(CheckBox1, tr("进入“手动编辑”模式"));
+    SetHover(Label7, tr("相似度，是指图块在造型方面的相似程度！"));
+    SetHover(CheckBox4, tr("色调是否参与比对！"));
+    SetHover(CheckBox5, tr("灰度是否参与比对！"));
+    sb_AutoGrid =
+        MakeTextButton("sb_AutoGrid", tr("自动网格"), tr("从截图自动找出网格和关卡边框【A】"),
+                       &TRecogForm_::sb_AutoGridClick);
+    sb_AutoRecog = MakeTextButton("sb_AutoRecog", tr("自动识别"),
+                                  tr("把边框内的格子按外观分类，自动识别各类元素【I】"),
                                   &TRecogForm_::sb_AutoRecogClick);
     sb_AutoGrid->setGeometry(4, top + 158, 72, 26);
     sb_AutoRecog->setGeometry(4, top + 188, 72, 26);
@@ -344,7 +345,15 @@ void TRecogForm_::CreateStatusBar() {
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setSizeGripEnabled(false);
     const int widths[] = {40, 50, 40, 50, 52, 50, 52, 50, 50};
-    const char* const captions[] = {"行数", "", "列数", "", "箱子数", "", "目标数", "", ""};
+    const char* const captions[] = {QT_TRANSLATE_NOOP("StatusBar", "行数"),
+                                    "",
+                                    QT_TRANSLATE_NOOP("StatusBar", "列数"),
+                                    "",
+                                    QT_TRANSLATE_NOOP("StatusBar", "箱子数"),
+                                    "",
+                                    QT_TRANSLATE_NOOP("StatusBar", "目标数"),
+                                    "",
+                                    ""};
     const std::vector<QLabel*> panels = MakeStatusPanels(StatusBar1, captions, widths);
     std::copy(panels.begin(), panels.end(), Panels_.begin());
 }
@@ -394,7 +403,7 @@ void TRecogForm_::ShowMessage(const QString& text) {
 }
 
 void TRecogForm_::ShowMessage(std::string_view text) {
-    ShowMessage(FromUtf8(text));
+    ShowMessage(TrText(text));
 }
 
 void TRecogForm_::SkinChanged() {

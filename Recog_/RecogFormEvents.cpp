@@ -25,11 +25,13 @@ namespace lodrin {
 
 namespace {
 
-const QString CtrlShiftHint =
-    QStringLiteral("【Ctrl + 移动鼠标】，可以临时屏蔽某格子的识别，【Shift + "
-                   "移动鼠标】，可以临时屏蔽某格子的同类识别！");
-const QString CloseQuestion = QStringLiteral("应用新的识别会覆盖已有的编辑，是否应用？");
-const QString ThresholdHint = QStringLiteral("相似度，是指图块在造型方面的相似程度！");
+const char* const CtrlShiftHint = QT_TRANSLATE_NOOP(
+    "lodrin::TRecogForm_", "【Ctrl + 移动鼠标】，可以临时屏蔽某格子的识别，【Shift + "
+                           "移动鼠标】，可以临时屏蔽某格子的同类识别！");
+const char* const CloseQuestion =
+    QT_TRANSLATE_NOOP("lodrin::TRecogForm_", "应用新的识别会覆盖已有的编辑，是否应用？");
+const char* const ThresholdHint =
+    QT_TRANSLATE_NOOP("lodrin::TRecogForm_", "相似度，是指图块在造型方面的相似程度！");
 
 RecogKey KeyOf(int key) {
     switch (key) {
@@ -126,7 +128,7 @@ bool TRecogForm_::FormCloseQuery() {
         Accepted_ = false;
         return true;
     }
-    switch (Platform_.Messages.Choice(this, CloseQuestion)) {
+    switch (Platform_.Messages.Choice(this, tr(CloseQuestion))) {
     case MessageAnswer::Yes:
         Recog_.AcceptVisit();
         Accepted_ = true;
@@ -247,7 +249,7 @@ void TRecogForm_::sb_OpenClick() {
     const PictureProblem problem = OpenPictureFile(Recog_, name->toUtf8().toStdString());
     if (problem != PictureProblem::None) {
         const std::string_view message = PictureProblemMessage(problem);
-        Platform_.Messages.Error(this, FromUtf8(message));
+        Platform_.Messages.Error(this, TrText(message));
         return;
     }
     NewPicture();
@@ -261,7 +263,8 @@ void TRecogForm_::sb_ScreenClick() {
     }
     if (!shot.Ok() || problem != PictureProblem::None) {
         const std::string_view message = PictureProblemMessage(problem);
-        Platform_.Messages.Error(this, shot.Ok() ? FromUtf8(message) : shot.Problem);
+        Platform_.Messages.Error(this,
+                                 TrText(shot.Ok() ? std::string(message) : ToUtf8(shot.Problem)));
         return;
     }
     if (Recog_.CapturePicture(RgbPictureFromImage(shot.Picture))) {
@@ -277,7 +280,7 @@ void TRecogForm_::sb_CopyClick() {
 
 void TRecogForm_::sb_ClearClick() {
     const auto confirm = [this](std::string_view question) {
-        return Platform_.Messages.Reminder(this, FromUtf8(question));
+        return Platform_.Messages.Reminder(this, TrText(question));
     };
     if (Recog_.Clear(confirm)) {
         myDraw();
@@ -365,8 +368,8 @@ void TRecogForm_::CheckBox5Click() {
 
 void TRecogForm_::TrackBar2Change() {
     Recog_.Settings.Threshold = TrackBar2->value();
-    Label7->setText(QStringLiteral("相似度: %1%").arg(TrackBar2->value()));
-    ShowMessage(ThresholdHint);
+    Label7->setText(tr("相似度: %1%").arg(TrackBar2->value()));
+    ShowMessage(tr(ThresholdHint));
 }
 
 void TRecogForm_::Panel4Click() {
@@ -481,7 +484,7 @@ void TRecogForm_::HandleHover(QObject* watched, QEvent* event) {
         if (bar) {
             Window_.EnterOther();
         }
-        ShowMessage(CtrlShiftHint);
+        ShowMessage(tr(CtrlShiftHint));
     }
 }
 

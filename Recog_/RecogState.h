@@ -8,6 +8,7 @@
 #include "Recog_/RgbPicture.h"
 #include "board/Board.h"
 #include "board/ConfirmFn.h"
+#include "board/TranslatableText.h"
 
 #include <cstdint>
 #include <optional>
@@ -18,13 +19,14 @@
 namespace lodrin {
 
 // The question Clear asks (caption "提醒", OK and Cancel, information icon).
-inline constexpr std::string_view ClearQuestion = "清空已做的全部识别，确定吗？";
-inline constexpr std::string_view ClearCaption = "提醒";
+inline constexpr std::string_view ClearQuestion =
+    LODRIN_TR_NOOP("Lodrin", "清空已做的全部识别，确定吗？");
+inline constexpr std::string_view ClearCaption = LODRIN_TR_NOOP("Lodrin", "提醒");
 
 // The notice of an automatic recognition whose box and goal counts differ: a program that
 // draws a box on a goal exactly like a box leaves the two impossible to tell apart.
-inline constexpr std::string_view UnequalCountsNotice =
-    "箱子数与目标数不等：有的程序把目标上的箱子画得与箱子一样，无法分辨，请手动修改";
+inline constexpr std::string_view UnequalCountsNotice = LODRIN_TR_NOOP(
+    "Lodrin", "箱子数与目标数不等：有的程序把目标上的箱子画得与箱子一样，无法分辨，请手动修改");
 
 // The classes of the last automatic recognition, kept while the picture, the zoom and the
 // frame stay as they were, so that a click relabels a whole class.

@@ -1,4 +1,5 @@
 #include "Recog_/RecogWindowState.h"
+#include "board/TranslatableText.h"
 
 #include <array>
 
@@ -8,14 +9,17 @@ namespace {
 
 constexpr std::array<RecogToolLook, 7> ToolLooks = {{
     {RecogTool::ToolFrame, DisplayPointer::Cross,
-     "除拖动调整外，还可以用【L、T、R、B】键定义“左上右下”边框；【左键双击】可快速指定“左上角”；"
-     "【右键单击】可快速指定“右下角”"},
-    {RecogTool::ToolWall, DisplayPointer::CursorWall, "识别 - 墙壁"},
-    {RecogTool::ToolBox, DisplayPointer::CursorBox, "识别 - 箱子"},
-    {RecogTool::ToolBoxOnGoal, DisplayPointer::CursorBoxGoal, "识别 - 箱子在目标位"},
-    {RecogTool::ToolGoal, DisplayPointer::CursorGoal, "识别 - 目标点"},
-    {RecogTool::ToolPlayer, DisplayPointer::CursorPlayer, "识别 - 仓管员"},
-    {RecogTool::ToolErase, DisplayPointer::CursorErase, "擦除识别"},
+     LODRIN_TR_NOOP("Lodrin", "除拖动调整外，还可以用【L、T、R、B】键定义“左上右下”边框；【左键双击"
+                              "】可快速指定“左上角”；"
+                              "【右键单击】可快速指定“右下角”")},
+    {RecogTool::ToolWall, DisplayPointer::CursorWall, LODRIN_TR_NOOP("Lodrin", "识别 - 墙壁")},
+    {RecogTool::ToolBox, DisplayPointer::CursorBox, LODRIN_TR_NOOP("Lodrin", "识别 - 箱子")},
+    {RecogTool::ToolBoxOnGoal, DisplayPointer::CursorBoxGoal,
+     LODRIN_TR_NOOP("Lodrin", "识别 - 箱子在目标位")},
+    {RecogTool::ToolGoal, DisplayPointer::CursorGoal, LODRIN_TR_NOOP("Lodrin", "识别 - 目标点")},
+    {RecogTool::ToolPlayer, DisplayPointer::CursorPlayer,
+     LODRIN_TR_NOOP("Lodrin", "识别 - 仓管员")},
+    {RecogTool::ToolErase, DisplayPointer::CursorErase, LODRIN_TR_NOOP("Lodrin", "擦除识别")},
 }};
 
 // The hover and drag texts of the zones, by FrameZone.
@@ -25,16 +29,25 @@ struct ZoneTexts {
 };
 constexpr std::array<ZoneTexts, 9> ZoneTextTable = {{
     {"", ""},
-    {"【拖动 / 鼠标滚轮】调整【左边界】", "拖动调整【左边界】"},
-    {"【拖动 / 鼠标滚轮】调整【右边界】", "拖动调整【右边界】"},
-    {"【拖动 / 鼠标滚轮】调整【上边界】", "拖动调整【上边界】"},
-    {"【拖动 / 鼠标滚轮】调整【下边界】", "拖动调整【下边界】"},
-    {"【拖动 / 鼠标滚轮】调整【列宽】", "拖动调整【列宽】"},
-    {"【拖动 / 鼠标滚轮】调整【行高】", "拖动调整【行高】"},
-    {"【拖动 / 鼠标滚轮】同时调整【行高列宽】", "拖动同时调整【行高列宽】"},
-    {"【拖动 / 鼠标滚轮】调整【左上角】", "拖动调整【左上角】"},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】调整【左边界】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动调整【左边界】")},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】调整【右边界】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动调整【右边界】")},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】调整【上边界】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动调整【上边界】")},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】调整【下边界】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动调整【下边界】")},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】调整【列宽】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动调整【列宽】")},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】调整【行高】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动调整【行高】")},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】同时调整【行高列宽】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动同时调整【行高列宽】")},
+    {LODRIN_TR_NOOP("Lodrin", "【拖动 / 鼠标滚轮】调整【左上角】"),
+     LODRIN_TR_NOOP("Lodrin", "拖动调整【左上角】")},
 }};
-constexpr std::string_view InsideFirstCellText = "【鼠标滚轮】同时调整【行高列宽】";
+constexpr std::string_view InsideFirstCellText =
+    LODRIN_TR_NOOP("Lodrin", "【鼠标滚轮】同时调整【行高列宽】");
 
 // The program cursors in registration order, from 11.
 constexpr std::array<std::string_view, 7> CursorNames = {

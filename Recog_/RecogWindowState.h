@@ -3,6 +3,7 @@
 #include "Recog_/RecogFrame.h"
 #include "Recog_/RecogResults.h"
 #include "Recog_/RecogState.h"
+#include "board/TranslatableText.h"
 
 #include <cstdint>
 #include <optional>
@@ -46,15 +47,16 @@ std::string_view ZoneHoverText(const FrameHit& hit);
 std::string_view ZoneDragText(FrameZone zone);
 
 // The message line of every pointer movement over the display in frame adjustment.
-inline constexpr std::string_view FrameMoveText =
+inline constexpr std::string_view FrameMoveText = LODRIN_TR_NOOP(
+    "Lodrin",
     "除拖或滚轮动调整外，还可以用【L、T、R、B】键定义“左上右下”边框；特别的：【左键双击】可快速"
-    "指定“左上角”；【右键单击】可快速指定“右下角”";
+    "指定“左上角”；【右键单击】可快速指定“右下角”");
 
 // The message line after the automatic grid and after the automatic recognition.
 inline constexpr std::string_view AutoGridDoneText =
-    "自动网格：已按截图设定边框和行高列宽，仍可用数值框或拖动微调";
+    LODRIN_TR_NOOP("Lodrin", "自动网格：已按截图设定边框和行高列宽，仍可用数值框或拖动微调");
 inline constexpr std::string_view AutoRecogDoneText =
-    "自动识别完成：用元素工具单击某格，与它同类的格子会一起改为该元素";
+    LODRIN_TR_NOOP("Lodrin", "自动识别完成：用元素工具单击某格，与它同类的格子会一起改为该元素");
 
 // A point of the display, in display coordinates.
 struct DisplayPoint {

@@ -3,6 +3,7 @@
 #include "platform/QtText.h"
 #include "platform/UiFont.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
@@ -17,13 +18,14 @@ constexpr int IndexRole = Qt::UserRole;
 QTreeWidgetItem* MakeItem(const KnownEntry& entry, int index) {
     auto* item = new QTreeWidgetItem(QStringList{
         QString::number(entry.Moves), QString::number(entry.Pushs), FromUtf8(entry.DateTime),
-        entry.Matches() ? QString() : QStringLiteral("不匹配")});
+        entry.Matches() ? QString() : QCoreApplication::translate("lodrin::TKnownForm", "不匹配")});
     item->setData(0, IndexRole, index);
     item->setTextAlignment(0, Qt::AlignRight | Qt::AlignVCenter);
     item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     if (!entry.Matches()) {
         item->setFlags(Qt::NoItemFlags); // greyed, never chosen
-        item->setToolTip(3, QStringLiteral("此答案在任何旋转下都不能解开本关"));
+        item->setToolTip(3, QCoreApplication::translate("lodrin::TKnownForm",
+                                                        "此答案在任何旋转下都不能解开本关"));
     }
     return item;
 }
@@ -32,13 +34,12 @@ QTreeWidgetItem* MakeItem(const KnownEntry& entry, int index) {
 
 TKnownForm::TKnownForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("KnownForm"));
-    setWindowTitle(QStringLiteral("已存答案"));
+    setWindowTitle(tr("已存答案"));
     setFont(UiFont(12));
     setWindowModality(Qt::WindowModal);
     lv_Solutions = new QTreeWidget(this);
     lv_Solutions->setObjectName(QStringLiteral("lv_Solutions"));
-    lv_Solutions->setHeaderLabels(
-        {QStringLiteral("移动"), QStringLiteral("推动"), QStringLiteral("日期"), QString()});
+    lv_Solutions->setHeaderLabels({tr("移动"), tr("推动"), tr("日期"), QString()});
     lv_Solutions->setRootIsDecorated(false);
     lv_Solutions->setAllColumnsShowFocus(true);
     lv_Solutions->setUniformRowHeights(true);
@@ -48,12 +49,12 @@ TKnownForm::TKnownForm(QWidget* parent) : QDialog(parent) {
     lv_Solutions->setColumnWidth(1, 60);
     lv_Solutions->setColumnWidth(2, 130);
     connect(lv_Solutions, &QTreeWidget::itemDoubleClicked, this, &TKnownForm::lv_SolutionsDblClick);
-    bt_Play = new QPushButton(QStringLiteral("演示"), this);
+    bt_Play = new QPushButton(tr("演示"), this);
     bt_Play->setObjectName(QStringLiteral("bt_Play"));
     bt_Play->setDefault(true); // Enter in the list plays
-    bt_Play->setToolTip(QStringLiteral("从初始局面演示选中的答案【回车键/双击】"));
+    bt_Play->setToolTip(tr("从初始局面演示选中的答案【回车键/双击】"));
     connect(bt_Play, &QPushButton::clicked, this, &TKnownForm::bt_PlayClick);
-    bt_Close = new QPushButton(QStringLiteral("关闭"), this);
+    bt_Close = new QPushButton(tr("关闭"), this);
     bt_Close->setObjectName(QStringLiteral("bt_Close"));
     bt_Close->setAutoDefault(false);
     connect(bt_Close, &QPushButton::clicked, this, &QDialog::reject);

@@ -5,6 +5,7 @@
 #include "TrialUnit/SolutionReplay.h"
 #include "board/LevelText.h"
 #include "board/Lurd.h"
+#include "board/TranslatableText.h"
 #include "board/Turn.h"
 #include "board/XsbRows.h"
 
@@ -13,11 +14,11 @@
 namespace lodrin {
 
 std::string KnownCountText(std::size_t count) {
-    return "已存答案：" + std::to_string(count) + " 个";
+    return FillPlaceholders(KnownCountTemplate, {std::to_string(count)});
 }
 
 std::string SolvedText(int moves, int pushes) {
-    return "过关！" + std::to_string(moves) + " 步，" + std::to_string(pushes) + " 推";
+    return FillPlaceholders(SolvedTemplate, {std::to_string(moves), std::to_string(pushes)});
 }
 
 std::string_view KnownLookUpMessage(StoreStatus status) {
@@ -27,15 +28,15 @@ std::string_view KnownLookUpMessage(StoreStatus status) {
     case StoreStatus::Duplicate:
         return {};
     case StoreStatus::Busy:
-        return "答案库 Lodrin.db 正被其他程序占用，未能查找已存答案";
+        return LODRIN_TR_NOOP("Lodrin", "答案库 Lodrin.db 正被其他程序占用，未能查找已存答案");
     case StoreStatus::Damaged:
-        return "答案库 Lodrin.db 已损坏，未能查找已存答案";
+        return LODRIN_TR_NOOP("Lodrin", "答案库 Lodrin.db 已损坏，未能查找已存答案");
     case StoreStatus::ReadOnly:
     case StoreStatus::Full:
     case StoreStatus::Failed:
         break;
     }
-    return "答案库 Lodrin.db 读取失败，未能查找已存答案";
+    return LODRIN_TR_NOOP("Lodrin", "答案库 Lodrin.db 读取失败，未能查找已存答案");
 }
 
 std::string_view KnownSaveMessage(StoreStatus status) {
@@ -47,17 +48,18 @@ std::string_view KnownSaveMessage(StoreStatus status) {
     case StoreStatus::Missing:
         return NoStoreMessage;
     case StoreStatus::Busy:
-        return "答案库 Lodrin.db 正被其他程序占用，答案未存入，请稍后再存";
+        return LODRIN_TR_NOOP("Lodrin",
+                              "答案库 Lodrin.db 正被其他程序占用，答案未存入，请稍后再存");
     case StoreStatus::Damaged:
-        return "答案库 Lodrin.db 已损坏，答案未存入";
+        return LODRIN_TR_NOOP("Lodrin", "答案库 Lodrin.db 已损坏，答案未存入");
     case StoreStatus::ReadOnly:
-        return "答案库 Lodrin.db 不能写入（只读），答案未存入";
+        return LODRIN_TR_NOOP("Lodrin", "答案库 Lodrin.db 不能写入（只读），答案未存入");
     case StoreStatus::Full:
-        return "磁盘已满，答案未存入 Lodrin.db";
+        return LODRIN_TR_NOOP("Lodrin", "磁盘已满，答案未存入 Lodrin.db");
     case StoreStatus::Failed:
         break;
     }
-    return "答案未能存入 Lodrin.db";
+    return LODRIN_TR_NOOP("Lodrin", "答案未能存入 Lodrin.db");
 }
 
 std::vector<std::string> LevelRowsOf(std::string_view levelText) {

@@ -3,6 +3,7 @@
 #include "ImportSolution/CanonicalLevel.h"
 #include "ImportSolution/SolutionStoreFile.h"
 #include "TrialUnit/TrialHandOver.h"
+#include "board/TranslatableText.h"
 
 #include <cstdint>
 #include <ctime>
@@ -13,15 +14,27 @@
 
 namespace lodrin {
 
-inline constexpr std::string_view KnownSavedMessage = "答案已存入 Lodrin.db";
-inline constexpr std::string_view KnownDuplicateMessage = "答案已存在";
-inline constexpr std::string_view SaveInReverseMessage = "逆推的动作不是答案，不能存答案！";
-inline constexpr std::string_view SaveUnsolvedMessage = "尚未过关，不能存答案！";
-inline constexpr std::string_view SaveNoKeyMessage = "关卡无效（箱子数与目标数不符），不能存答案！";
-inline constexpr std::string_view NoStoreMessage = "没有指定答案库，不能存答案！";
-inline constexpr std::string_view NoKnownMessage = "答案库中没有此关卡的答案";
-inline constexpr std::string_view KnownForwardOnlyMessage = "已存答案只用于正推";
-inline constexpr std::string_view KnownNotMatchingMessage = "此答案与本关不符，不能演示！";
+// The number of stored solutions found (%1), and a solved level's moves (%1) and
+// pushes (%2).
+inline constexpr const char* KnownCountTemplate = LODRIN_TR_NOOP("Lodrin", "已存答案：%1 个");
+inline constexpr const char* SolvedTemplate = LODRIN_TR_NOOP("Lodrin", "过关！%1 步，%2 推");
+inline constexpr std::string_view KnownSavedMessage =
+    LODRIN_TR_NOOP("Lodrin", "答案已存入 Lodrin.db");
+inline constexpr std::string_view KnownDuplicateMessage = LODRIN_TR_NOOP("Lodrin", "答案已存在");
+inline constexpr std::string_view SaveInReverseMessage =
+    LODRIN_TR_NOOP("Lodrin", "逆推的动作不是答案，不能存答案！");
+inline constexpr std::string_view SaveUnsolvedMessage =
+    LODRIN_TR_NOOP("Lodrin", "尚未过关，不能存答案！");
+inline constexpr std::string_view SaveNoKeyMessage =
+    LODRIN_TR_NOOP("Lodrin", "关卡无效（箱子数与目标数不符），不能存答案！");
+inline constexpr std::string_view NoStoreMessage =
+    LODRIN_TR_NOOP("Lodrin", "没有指定答案库，不能存答案！");
+inline constexpr std::string_view NoKnownMessage =
+    LODRIN_TR_NOOP("Lodrin", "答案库中没有此关卡的答案");
+inline constexpr std::string_view KnownForwardOnlyMessage =
+    LODRIN_TR_NOOP("Lodrin", "已存答案只用于正推");
+inline constexpr std::string_view KnownNotMatchingMessage =
+    LODRIN_TR_NOOP("Lodrin", "此答案与本关不符，不能演示！");
 
 // "已存答案：N 个": how many solutions the store holds for the level.
 std::string KnownCountText(std::size_t count);

@@ -1,64 +1,66 @@
 #include "TrialUnit/SolveMessages.h"
 
 #include "board/Lurd.h"
+#include "board/TranslatableText.h"
 
 namespace lodrin {
 namespace {
 
 std::string Seconds(const SolverProgress& figures) {
-    return std::to_string(static_cast<long long>(figures.Seconds)) + " 秒";
+    return std::to_string(static_cast<long long>(figures.Seconds));
 }
 
 std::string Searched(const SolverProgress& figures) {
-    return "已搜索 " + std::to_string(figures.Explored) + " 个局面";
+    return std::to_string(figures.Explored);
 }
 
 std::string ProblemText(LevelProblem problem) {
     switch (problem) {
     case LevelProblem::NoKeeper:
-        return "没有仓管员，无法求解";
+        return LODRIN_TR_NOOP("Lodrin", "没有仓管员，无法求解");
     case LevelProblem::SeveralKeepers:
-        return "仓管员数不正确，无法求解";
+        return LODRIN_TR_NOOP("Lodrin", "仓管员数不正确，无法求解");
     case LevelProblem::BoxGoalCount:
-        return "箱子数与目标数不等，无法求解";
+        return LODRIN_TR_NOOP("Lodrin", "箱子数与目标数不等，无法求解");
     case LevelProblem::OpenBorder:
-        return "尚未封闭的地图，无法求解";
+        return LODRIN_TR_NOOP("Lodrin", "尚未封闭的地图，无法求解");
     case LevelProblem::TooLarge:
-        return "关卡太大，无法求解";
+        return LODRIN_TR_NOOP("Lodrin", "关卡太大，无法求解");
     case LevelProblem::Unreadable:
     case LevelProblem::None:
         break;
     }
-    return "关卡无法读取，无法求解";
+    return LODRIN_TR_NOOP("Lodrin", "关卡无法读取，无法求解");
 }
 
 } // namespace
 
 std::string SolveProgressText(const SolverProgress& figures) {
-    return std::string(SolvingMessage) + " " + Searched(figures) + "，" + Seconds(figures);
+    return FillPlaceholders(SolveProgressTemplate, {Searched(figures), Seconds(figures)});
 }
 
 std::string SolveOutcomeText(const SolverResult& result) {
     const SolverProgress& figures = result.Figures;
     switch (result.Outcome) {
     case SolverOutcome::Solved:
-        return "找到答案：" + std::to_string(result.Moves) + " 步，" +
-               std::to_string(result.Pushes) + " 推";
+        return FillPlaceholders(SolvedByTheSolver,
+                                {std::to_string(result.Moves), std::to_string(result.Pushes)});
     case SolverOutcome::Unsolvable:
         return std::string(UnsolvableMessage);
     case SolverOutcome::OutOfTime:
-        return "求解超时：" + Searched(figures) + "，用时 " + Seconds(figures);
+        return FillPlaceholders(SolveOutOfTime, {Searched(figures), Seconds(figures)});
     case SolverOutcome::OutOfMemory:
-        return "内存不足：" + Searched(figures) + "，用去 " +
-               std::to_string(figures.MemoryBytes / (1024 * 1024)) + " MB 内存，用时 " +
-               Seconds(figures);
+        return FillPlaceholders(SolveOutOfMemory,
+                                {Searched(figures),
+                                 std::to_string(figures.MemoryBytes / (1024 * 1024)),
+                                 Seconds(figures)});
     case SolverOutcome::InvalidLevel:
         return ProblemText(result.Problem);
     case SolverOutcome::TooLong:
-        return "找到答案，但有 " + std::to_string(result.Moves) + " 步，超过 " +
-               std::to_string(MaxLurdLength) + " 步的上限";
+        return FillPlaceholders(SolutionTooLong,
+                                {std::to_string(result.Moves), std::to_string(MaxLurdLength)});
     case SolverOutcome::NotReplayed:
-        return "求解出错：答案未能通过验证";
+        return LODRIN_TR_NOOP("Lodrin", "求解出错：答案未能通过验证");
     case SolverOutcome::Stopped:
         break;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Solver/DeadlockHints.h"
+#include "board/TranslatableText.h"
 #include "board/TrialCode.h"
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace lodrin {
 
-inline constexpr std::string_view DeadlockMessage = "死锁！";
+inline constexpr std::string_view DeadlockMessage = LODRIN_TR_NOOP("Lodrin", "死锁！");
 
 // The trial field's deadlock hints in forward play: the dead squares of the level
 // (squares from which a box can never reach a goal), and after moves that pushed

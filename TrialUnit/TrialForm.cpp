@@ -1,9 +1,13 @@
 #include "TrialUnit/TrialForm.h"
 
 #include "TrialUnit/KnownForm.h"
+#include "TrialUnit/KnownSolutions.h"
+#include "TrialUnit/SolveMessages.h"
 #include "TrialUnit/SolveThread.h"
 #include "TrialUnit/TrialBoardView.h"
 #include "TrialUnit/TrialMapImage.h"
+#include "TrialUnit/TrialPlay.h"
+#include "board/Turn.h"
 #include "platform/QtText.h"
 #include "platform/SystemColours.h"
 #include "platform/UiFont.h"
@@ -104,7 +108,7 @@ TrialModifiers ModifiersOf(const QKeyEvent* event) {
 TTrialForm::TTrialForm(QWidget* parent, TClock& clock, TCurrentSkin& skin, TrialLevelSource level)
     : QMainWindow(parent, Qt::Window), Clock_(clock), Skin_(skin), Level_(level), Field_(this) {
     setObjectName(QStringLiteral("TrialForm"));
-    setWindowTitle(QStringLiteral("正推演练场"));
+    setWindowTitle(tr("正推演练场"));
     setFocusPolicy(Qt::StrongFocus);
     auto* central = new QWidget(this);
     auto* layout = new QVBoxLayout(central);
@@ -131,7 +135,9 @@ QToolButton* TTrialForm::MakeButton(const char* name, const QString& caption, co
     button->setObjectName(QString::fromLatin1(name));
     button->setText(caption);
     button->setToolTip(hint);
-    button->setFixedSize(size);
+    // A caption longer in translation widens its button rather than being clipped.
+    const int fit = caption.isEmpty() ? 0 : button->fontMetrics().horizontalAdvance(caption) + 8;
+    button->setFixedSize(std::max(size.width(), fit), size.height());
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     pl_Tools->layout()->addWidget(button);
@@ -147,54 +153,49 @@ void TTrialForm::CreateToolBar() {
     auto* bar = new QHBoxLayout(pl_Tools);
     bar->setContentsMargins(4, 4, 4, 4);
     bar->setSpacing(3);
-    bt_Exit = MakeButton("bt_Exit", QStringLiteral("返回"), QStringLiteral("返回编辑【Ctrl + Q】"),
-                         {40, 22});
+    bt_Exit = MakeButton("bt_Exit", tr("返回"), tr("返回编辑【Ctrl + Q】"), {40, 22});
     bt_Exit->setMouseTracking(true);
     bt_Exit->installEventFilter(this);
     connect(bt_Exit, &QToolButton::clicked, this, &TTrialForm::bt_ExitClick);
-    bt_GoThrough = MakeButton("bt_GoThrough", QStringLiteral("穿越"),
-                              QStringLiteral("穿越开关【G】"), {36, 22});
+    bt_GoThrough = MakeButton("bt_GoThrough", tr("穿越"), tr("穿越开关【G】"), {36, 22});
     bt_GoThrough->setCheckable(true);
     connect(bt_GoThrough, &QToolButton::clicked, this, &TTrialForm::bt_GoThroughClick);
-    bt_OddEven =
-        MakeButton("bt_OddEven", QStringLiteral("奇偶"), QStringLiteral("奇偶格位【E】"), {36, 22});
+    bt_OddEven = MakeButton("bt_OddEven", tr("奇偶"), tr("奇偶格位【E】"), {36, 22});
     connect(bt_OddEven, &QToolButton::pressed, this, &TTrialForm::bt_OddEvenMouseDown);
     connect(bt_OddEven, &QToolButton::released, this, &TTrialForm::bt_OddEvenMouseUp);
-    bt_UnDo = MakeButton("bt_UnDo", {}, QStringLiteral("撤销【Z/退格键/滚轮】"), {33, 22});
+    bt_UnDo = MakeButton("bt_UnDo", {}, tr("撤销【Z/退格键/滚轮】"), {33, 22});
     bt_UnDo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
     connect(bt_UnDo, &QToolButton::clicked, this, &TTrialForm::bt_UnDoClick);
-    bt_ReDo = MakeButton("bt_ReDo", {}, QStringLiteral("重做【X/空格键/回车键/滚轮】"), {33, 22});
+    bt_ReDo = MakeButton("bt_ReDo", {}, tr("重做【X/空格键/回车键/滚轮】"), {33, 22});
     bt_ReDo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
     connect(bt_ReDo, &QToolButton::clicked, this, &TTrialForm::bt_ReDoClick);
     CreateTurnPanel();
-    bt_Save = MakeButton("bt_Save", QStringLiteral("导出（XSB + Lurd）"),
-                         QStringLiteral("导出演练场的 XSB + Lurd【Ctrl + C】"), {119, 22});
+    bt_Save = MakeButton("bt_Save", tr("导出（XSB + Lurd）"),
+                         tr("导出演练场的 XSB + Lurd【Ctrl + C】"), {119, 22});
     connect(bt_Save, &QToolButton::clicked, this, &TTrialForm::bt_SaveClick);
-    bt_Solve = MakeButton("bt_Solve", QStringLiteral("求解"), QStringLiteral("求解当前局面【F8】"),
-                          {36, 22});
+    bt_Solve = MakeButton("bt_Solve", tr("求解"), tr("求解当前局面【F8】"), {36, 22});
     bt_Solve->setCheckable(true); // down while a solve runs
     connect(bt_Solve, &QToolButton::clicked, this, &TTrialForm::bt_SolveClick);
-    bt_DeadSquares = MakeButton("bt_DeadSquares", QStringLiteral("死格"),
-                                QStringLiteral("死格标记【D】"), {36, 22});
+    bt_DeadSquares = MakeButton("bt_DeadSquares", tr("死格"), tr("死格标记【D】"), {36, 22});
     bt_DeadSquares->setCheckable(true);
     connect(bt_DeadSquares, &QToolButton::clicked, this, &TTrialForm::bt_DeadSquaresClick);
-    bt_Known =
-        MakeButton("bt_Known", QStringLiteral("答案"), QStringLiteral("已存答案【F7】"), {36, 22});
+    bt_Known = MakeButton("bt_Known", tr("答案"), tr("已存答案【F7】"), {36, 22});
     connect(bt_Known, &QToolButton::clicked, this, &TTrialForm::bt_KnownClick);
-    bt_SaveSolution = MakeButton("bt_SaveSolution", QStringLiteral("存答案"),
-                                 QStringLiteral("把过关的动作存入答案库【Ctrl + S】"), {48, 22});
+    bt_SaveSolution = MakeButton("bt_SaveSolution", tr("存答案"),
+                                 tr("把过关的动作存入答案库【Ctrl + S】"), {48, 22});
     connect(bt_SaveSolution, &QToolButton::clicked, this, &TTrialForm::bt_SaveSolutionClick);
     bar->addStretch(1);
 }
 
 void TTrialForm::CreateTurnPanel() {
-    pnl_Trun = new QLabel(QString::fromStdString(TurnLabel(0)), pl_Tools);
+    pnl_Trun = new QLabel(TrText(TurnLabel(0), {TurnLabelText}), pl_Tools);
     pnl_Trun->setObjectName(QStringLiteral("pnl_Trun"));
-    pnl_Trun->setFixedSize(41, 23);
+    pnl_Trun->setFont(UiFont(12));
+    const int fit = pnl_Trun->fontMetrics().horizontalAdvance(pnl_Trun->text()) + 8;
+    pnl_Trun->setFixedSize(std::max(41, fit), 23);
     pnl_Trun->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     pnl_Trun->setAlignment(Qt::AlignCenter);
-    pnl_Trun->setFont(UiFont(12));
-    pnl_Trun->setToolTip(QStringLiteral("旋转关卡【*、/、左右鼠标键】"));
+    pnl_Trun->setToolTip(tr("旋转关卡【*、/、左右鼠标键】"));
     pnl_Trun->setCursor(Qt::PointingHandCursor);
     PaintBackground(pnl_Trun, ActiveCaptionColour());
     pnl_Trun->installEventFilter(this);
@@ -225,10 +226,14 @@ void TTrialForm::CreateStatusBar() {
     setStatusBar(StatusBar1);
     const Qt::Alignment right = Qt::AlignRight | Qt::AlignVCenter;
     const StatusPanelLook looks[] = {
-        {32, right, false, "移动"},      {80, Qt::AlignCenter, true, "0"},
-        {32, right, false, "推动"},      {80, Qt::AlignCenter, true, "0"},
-        {50, right, false, "箱子数"},    {80, Qt::AlignCenter, true, ""},
-        {4, Qt::AlignCenter, false, ""}, {50, Qt::AlignLeft | Qt::AlignVCenter, true, ""},
+        {32, right, false, QT_TRANSLATE_NOOP("StatusBar", "移动")},
+        {80, Qt::AlignCenter, true, "0"},
+        {32, right, false, QT_TRANSLATE_NOOP("StatusBar", "推动")},
+        {80, Qt::AlignCenter, true, "0"},
+        {50, right, false, QT_TRANSLATE_NOOP("StatusBar", "箱子数")},
+        {80, Qt::AlignCenter, true, ""},
+        {4, Qt::AlignCenter, false, ""},
+        {50, Qt::AlignLeft | Qt::AlignVCenter, true, ""},
     };
     static_assert(std::size(looks) == std::tuple_size_v<decltype(Panels_)>);
     const std::vector<QLabel*> panels = MakeStatusPanels(StatusBar1, looks);
@@ -246,7 +251,9 @@ QString TTrialForm::StatusText(int panel) const {
 }
 
 void TTrialForm::ShowMessage(std::string_view text) {
-    Panels_[7]->setText(FromUtf8(text));
+    Panels_[7]->setText(TrText(text, {SolvedTemplate, KnownCountTemplate, SolveProgressTemplate,
+                                      SolvedByTheSolver, SolveOutOfTime, SolveOutOfMemory,
+                                      SolutionTooLong, KeeperPlaceText, BadMoveText}));
     FitMessage();
 }
 
@@ -279,7 +286,7 @@ void TTrialForm::SkinChanged() {
 
 void TTrialForm::ShowTrial(const TrialBoard& board, PlayMode mode) {
     Field_.HandOver(board, mode, StartLevelOf(Level_.Level, Level_.Node, board.Origin()));
-    setWindowTitle(FromUtf8(TrialCaption(mode)));
+    setWindowTitle(TrText(TrialCaption(mode)));
     Panels_[5]->setText(QString::number(board.Boxes));
     if (!Placed_) {
         resize(800, 600);
@@ -352,7 +359,7 @@ void TTrialForm::FollowKeeper() {
 }
 
 void TTrialForm::SetMapTrun() {
-    pnl_Trun->setText(QString::fromStdString(TurnLabel(Field_.Turn())));
+    pnl_Trun->setText(TrText(TurnLabel(Field_.Turn()), {TurnLabelText}));
     NewMapSize();
     DrawMap();
     ShowMessage(TurnStatusText(Field_.Turn()));

@@ -2,6 +2,7 @@
 
 #include "board/CellCode.h"
 #include "board/LevelText.h"
+#include "board/TranslatableText.h"
 #include "board/WorkGrid.h"
 
 namespace lodrin {
@@ -60,7 +61,8 @@ TrialStartLevel StartLevelOf(const Board& board, const TMapNode& node, BoardCell
 }
 
 std::string_view TrialCaption(PlayMode mode) {
-    return IsReverse(mode) ? "逆推演炼场" : "正推演炼场";
+    return IsReverse(mode) ? LODRIN_TR_NOOP("Lodrin", "逆推演炼场")
+                           : LODRIN_TR_NOOP("Lodrin", "正推演炼场");
 }
 
 } // namespace lodrin

@@ -3,6 +3,7 @@
 #include "board/Board.h"
 #include "board/MapNode.h"
 #include "board/PlayMode.h"
+#include "board/TranslatableText.h"
 #include "board/TrialCode.h"
 #include "board/Turn.h"
 
@@ -32,8 +33,9 @@ struct TrialHandOver {
     bool Ok() const { return Error.empty(); }
 };
 
-inline constexpr std::string_view WrongKeeperCountMessage = "仓管员数不正确！";
-inline constexpr std::string_view OpenAreaMessage = "尚未封闭的地图！";
+inline constexpr std::string_view WrongKeeperCountMessage =
+    LODRIN_TR_NOOP("Lodrin", "仓管员数不正确！");
+inline constexpr std::string_view OpenAreaMessage = LODRIN_TR_NOOP("Lodrin", "尚未封闭的地图！");
 
 // Checks for exactly one keeper and a closed keeper area and cuts that area,
 // grown by one square, out of the editor's board.

@@ -2,6 +2,7 @@
 
 #include "board/Lurd.h"
 #include "board/LurdMoveText.h"
+#include "board/TranslatableText.h"
 
 #include <algorithm>
 
@@ -86,12 +87,12 @@ bool TTrialPlay::KeeperOk() {
         IsKeeperCode(Cells_[static_cast<std::size_t>(KeeperPos_)])) {
         return true;
     }
-    Show(std::string(KeeperPlaceMessage) + KeeperPlace(0, 0));
+    Show(FillPlaceholders(KeeperPlaceText, {KeeperPlace(0, 0)}));
     return false;
 }
 
 bool TTrialPlay::Fail(char move) {
-    Show(std::string(BadMoveMessage) + Shown(move));
+    Show(FillPlaceholders(BadMoveText, {std::string(1, Shown(move))}));
     return false;
 }
 

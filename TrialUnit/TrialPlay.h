@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TrialUnit/TrialHandOver.h"
+#include "board/TranslatableText.h"
 #include "board/Turn.h"
 
 #include <array>
@@ -12,12 +13,18 @@
 
 namespace lodrin {
 
+// The beginnings of the two texts below, before the place or the move at fault.
 inline constexpr std::string_view KeeperPlaceMessage = "人的位置异常！- ";
 inline constexpr std::string_view BadMoveMessage = "遇到了错误的动作符号！- ";
-inline constexpr std::string_view AtFirstMessage = "已至首！";
-inline constexpr std::string_view AtLastMessage = "已至尾！";
-inline constexpr std::string_view MovesCopiedMessage = "动作 Lurd 送入剪切板！";
-inline constexpr std::string_view ExportedMessage = "XSB + Lurd 已送入剪切板！";
+// The keeper is not where the play has it (%1: its place); a move is not a Lurd step (%1).
+inline constexpr const char* KeeperPlaceText = LODRIN_TR_NOOP("Lodrin", "人的位置异常！- %1");
+inline constexpr const char* BadMoveText = LODRIN_TR_NOOP("Lodrin", "遇到了错误的动作符号！- %1");
+inline constexpr std::string_view AtFirstMessage = LODRIN_TR_NOOP("Lodrin", "已至首！");
+inline constexpr std::string_view AtLastMessage = LODRIN_TR_NOOP("Lodrin", "已至尾！");
+inline constexpr std::string_view MovesCopiedMessage =
+    LODRIN_TR_NOOP("Lodrin", "动作 Lurd 送入剪切板！");
+inline constexpr std::string_view ExportedMessage =
+    LODRIN_TR_NOOP("Lodrin", "XSB + Lurd 已送入剪切板！");
 // The comment line that heads a reverse export.
 inline constexpr std::string_view ReverseExportHeader = "\n; SXB 为关卡逆推初态\n";
 

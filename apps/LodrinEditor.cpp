@@ -68,13 +68,14 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("LodrinEditor"));
     QGuiApplication::setDesktopFileName(QStringLiteral(LODRIN_APP_ID_PREFIX ".LodrinEditor"));
     QApplication::setFont(lodrin::UiFont(12));
-    const lodrin::TQtTranslation chinese;
     // Qt has taken its own options (-platform and the like) out of the arguments by now.
     lodrin::StartOptions options = lodrin::ReadStartOptions(lodrin::ProgramArguments());
     if (!options.Error.empty()) {
         std::cerr << "LodrinEditor: " << options.Error << "\n" << lodrin::EditorUsage << "\n";
         return 2;
     }
+    const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(options.Language));
+    lodrin::ReportMissingCatalogue(language, "LodrinEditor");
     const lodrin::ProgramPlace place =
         lodrin::LookAtProgramPlace(QCoreApplication::applicationDirPath().toStdString());
     const lodrin::ProgramFolders folders = lodrin::ChooseProgramFolders(place);

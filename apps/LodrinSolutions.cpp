@@ -8,6 +8,7 @@
 #include "ImportSolution/OldStoreReader.h"
 #include "platform/ProgramArguments.h"
 #include "platform/ProgramFolders.h"
+#include "platform/QtText.h"
 #include "platform/QtTranslation.h"
 
 #include <QApplication>
@@ -72,8 +73,9 @@ int RunScripted(lodrin::HeadlessOptions options) {
     // Ctrl+C and kill end the run before its next row; the rows so far are kept.
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
-    return lodrin::RunHeadlessImport(options, OldStoreReader(), std::cout, std::cerr,
-                                     StopRequested);
+    return lodrin::RunHeadlessImport(
+        options, OldStoreReader(), std::cout, std::cerr, StopRequested,
+        [](const std::string& text) { return lodrin::ToUtf8(lodrin::ImportText(text)); });
 }
 
 } // namespace
@@ -91,16 +93,19 @@ int main(int argc, char** argv) {
             return answered;
         }
         QCoreApplication app(argc, argv);
+        const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(asked.Language));
+        lodrin::ReportMissingCatalogue(language, "LodrinSolutions");
         return RunScripted(asked);
     }
     QApplication app(argc, argv);
-    const lodrin::TQtTranslation chinese;
     QGuiApplication::setDesktopFileName(QStringLiteral(LODRIN_APP_ID_PREFIX ".LodrinSolutions"));
     // Qt has taken its own options (-platform and the like) out of the arguments by now.
     const lodrin::HeadlessOptions options = lodrin::ParseHeadlessArgs(lodrin::ProgramArguments());
     if (const int answered = Answer(options); answered >= 0) {
         return answered;
     }
+    const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(options.Language));
+    lodrin::ReportMissingCatalogue(language, "LodrinSolutions");
     const QString folder = QString::fromStdString(StoreFolder(options));
     lodrin::TDataModule1 DataModule1(OldStoreReader());
     lodrin::TImportForm ImportForm(DataModule1, folder);

@@ -1,5 +1,7 @@
 #include "apps/SolverCommand.h"
 
+#include "platform/UiLanguage.h"
+
 #include "Solver/SolverLevel.h"
 #include "TrialUnit/SolutionReplay.h"
 #include "board/LevelCollection.h"
@@ -60,6 +62,12 @@ std::size_t ReadOption(const std::vector<std::string>& args, std::size_t i,
             KeepFirstError(options, "--jobs takes a number from 1 to 256: " + args[i]);
         }
         options.Jobs = jobs;
+    } else if (option == "--lang" && hasValue) {
+        // The solver's texts are English in either language; the option is taken so that
+        // the three programs share it, and checked all the same.
+        if (!UiLanguageFromName(args[++i])) {
+            KeepFirstError(options, "--lang takes zh or en: " + args[i]);
+        }
     } else if (!option.empty() && option[0] == '-' && option != "-") {
         KeepFirstError(options, "unknown or incomplete argument: " + option);
     } else {

@@ -26,10 +26,12 @@ struct SolverCommandOptions {
 SolverCommandOptions ParseSolverCommand(const std::vector<std::string>& args);
 
 inline constexpr const char* SolverUsage = "usage: LodrinSolver [--time SECONDS] [--memory MB] "
-                                           "[--optimal] [--jobs N] FILE...  (see --help)";
+                                           "[--optimal] [--jobs N] [--lang zh|en] FILE...  "
+                                           "(see --help)";
 
 inline constexpr const char* SolverHelpText =
-    "Usage: LodrinSolver [--time SECONDS] [--memory MB] [--optimal] [--jobs N] FILE...\n"
+    "Usage: LodrinSolver [--time SECONDS] [--memory MB] [--optimal] [--jobs N] [--lang zh|en]\n"
+    "                    FILE...\n"
     "Solves every Sokoban level of the level files and writes each level with its\n"
     "title and its solution in Lurd notation to standard output, in the files' order.\n"
     "A level that is not solved gets a comment line that says why.\n"
@@ -41,6 +43,8 @@ inline constexpr const char* SolverHelpText =
     "  --jobs N         solve N levels at once (default 1)\n"
     "  --stats          add a comment line with the moves, pushes, time, positions\n"
     "                   and memory of each solution\n"
+    "  --lang zh|en     accepted as by the other programs; the solver's texts are\n"
+    "                   English in either language, as scripts read them\n"
     "  -h, --help       print this help and quit\n"
     "  -v, --version    print the version and quit\n"
     "\n"

@@ -1,5 +1,6 @@
 #include "board/MapNormalize.h"
 
+#include "board/TranslatableText.h"
 #include "board/WorkGrid.h"
 
 #include <memory>
@@ -73,13 +74,13 @@ NormalizeOutcome NormalizeBoard(Board& board, bool minimal) {
 std::string_view NormalizeMessage(NormalizeResult result) {
     switch (result) {
     case NormalizeResult::NormalizeOk:
-        return "标准化成功！";
+        return LODRIN_TR_NOOP("Lodrin", "标准化成功！");
     case NormalizeResult::WrongKeeperCount:
-        return "仓管员数不正确！";
+        return LODRIN_TR_NOOP("Lodrin", "仓管员数不正确！");
     case NormalizeResult::BoxGoalMismatch:
-        return "有效的箱子数与目标数不符！";
+        return LODRIN_TR_NOOP("Lodrin", "有效的箱子数与目标数不符！");
     case NormalizeResult::NotClosed:
-        return "尚未封闭的地图！";
+        return LODRIN_TR_NOOP("Lodrin", "尚未封闭的地图！");
     }
     return {};
 }

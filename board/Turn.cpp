@@ -92,19 +92,22 @@ std::vector<std::string> TurnBoard(const std::vector<std::string>& grid, int tur
 }
 
 std::string TurnLabel(int turn) {
-    return std::to_string(turn) + "转";
+    return FillPlaceholders(TurnLabelText, {std::to_string(turn)});
 }
 
 std::string_view TurnStatusText(int turn) {
     static constexpr std::array<std::string_view, TurnCount> texts = {
-        "0转 = 关卡的原始旋转状态。",
-        "1转 = 关卡的顺时针旋转90度",
-        "2转 = 关卡的顺时针旋转180度",
-        "3转 = 关卡的顺时针旋转270度（逆时针旋转90度）",
-        "4转 = 关卡的左右翻转",
-        "5转 = 关卡的上下翻转后，逆时针旋转90度（关卡的左右翻转后，顺时针旋转90度）",
-        "6转 = 关卡的上下翻转（关卡的左右翻转后，顺时针旋转180度）",
-        "7转 = 关卡的转置，即行列互换（关卡的左右翻转后，顺时针旋转270度，或逆时针旋转90度）",
+        LODRIN_TR_NOOP("Lodrin", "0转 = 关卡的原始旋转状态。"),
+        LODRIN_TR_NOOP("Lodrin", "1转 = 关卡的顺时针旋转90度"),
+        LODRIN_TR_NOOP("Lodrin", "2转 = 关卡的顺时针旋转180度"),
+        LODRIN_TR_NOOP("Lodrin", "3转 = 关卡的顺时针旋转270度（逆时针旋转90度）"),
+        LODRIN_TR_NOOP("Lodrin", "4转 = 关卡的左右翻转"),
+        LODRIN_TR_NOOP(
+            "Lodrin", "5转 = 关卡的上下翻转后，逆时针旋转90度（关卡的左右翻转后，顺时针旋转90度）"),
+        LODRIN_TR_NOOP("Lodrin", "6转 = 关卡的上下翻转（关卡的左右翻转后，顺时针旋转180度）"),
+        LODRIN_TR_NOOP(
+            "Lodrin",
+            "7转 = 关卡的转置，即行列互换（关卡的左右翻转后，顺时针旋转270度，或逆时针旋转90度）"),
     };
     return turn >= 0 && turn < TurnCount ? texts[static_cast<std::size_t>(turn)] : texts[0];
 }

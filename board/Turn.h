@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/TranslatableText.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,7 +48,8 @@ ViewCell ViewSize(int turn, int rows, int cols);
 // The grid as shown under the turn; short rows read as blanks past their end.
 std::vector<std::string> TurnBoard(const std::vector<std::string>& grid, int turn);
 
-// "0转" to "7转".
+// "0转" to "7转": TurnLabelText with the turn as %1.
+inline constexpr const char* TurnLabelText = LODRIN_TR_NOOP("Lodrin", "%1转");
 std::string TurnLabel(int turn);
 
 // The status text that explains the turn.

@@ -67,9 +67,14 @@ function(lodrin_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set(props LABELS ${name})
     if(T_WINDOWS)
-        # The window test main installs Qt's Chinese texts as the programs do.
+        # The window test main installs the language's texts as the programs do (Chinese
+        # unless a test asks for English).
         target_link_libraries(${name} PRIVATE Qt6::Test lodrin_platform)
         set_target_properties(${name} PROPERTIES AUTOMOC ON)
+        # Tests of the English windows load the catalogue the build makes.
+        target_compile_definitions(${name} PRIVATE
+            LODRIN_TRANSLATIONS_DIR="${CMAKE_BINARY_DIR}/bin/translations")
+        add_dependencies(${name} lodrin_translations)
         list(APPEND props ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
     endif()
     gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES ${props})

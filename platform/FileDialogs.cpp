@@ -1,5 +1,6 @@
 #include "platform/FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
@@ -95,11 +96,12 @@ std::optional<QString> TQtFileDialogs::OpenFileNameFrom(QWidget* parent, const Q
                                                         const OpenDialogStart& start) {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("OpenFileDialog"));
-    dialog.setWindowTitle(QStringLiteral("打开"));
+    dialog.setWindowTitle(QCoreApplication::translate("OpenFileDialog", "打开"));
     auto* layout = new QVBoxLayout(&dialog);
     QString chosen;
     if (!start.Recent.isEmpty()) {
-        layout->addWidget(new QLabel(QStringLiteral("最近打开的文件："), &dialog));
+        layout->addWidget(
+            new QLabel(QCoreApplication::translate("OpenFileDialog", "最近打开的文件："), &dialog));
         QListWidget* recent = RecentList(&dialog, start.Recent);
         layout->addWidget(recent);
         QObject::connect(recent, &QListWidget::itemActivated, &dialog,

@@ -1,5 +1,6 @@
 #include "platform/MessageBoxes.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace lodrin {
@@ -8,14 +9,14 @@ QString MessageCaption(MessageKind kind) {
     switch (kind) {
     case MessageKind::Warning:
     case MessageKind::Choice:
-        return QStringLiteral("警告");
+        return QCoreApplication::translate("MessageBox", "警告");
     case MessageKind::Error:
-        return QStringLiteral("错误");
+        return QCoreApplication::translate("MessageBox", "错误");
     case MessageKind::Information:
-        return QStringLiteral("信息");
+        return QCoreApplication::translate("MessageBox", "信息");
     case MessageKind::Question:
     case MessageKind::Reminder:
-        return QStringLiteral("提醒");
+        return QCoreApplication::translate("MessageBox", "提醒");
     }
     return {};
 }

@@ -4,11 +4,19 @@
 #include <QDir>
 #include <QLibraryInfo>
 
+#include <iostream>
+
+#ifndef LODRIN_SHARE_FROM_BIN
+#define LODRIN_SHARE_FROM_BIN "../share/lodrin"
+#endif
+
 namespace lodrin {
 namespace {
 
 // The catalogue of Qt's base modules (widgets, dialogs, message boxes).
-const QString CatalogueName = QStringLiteral("qtbase_zh_CN");
+const QString QtChineseCatalogue = QStringLiteral("qtbase_zh_CN");
+// The tool set's own English texts, made from i18n/lodrin_en.ts at build time.
+const QString LodrinEnglishCatalogue = QStringLiteral("lodrin_en");
 
 } // namespace
 
@@ -17,14 +25,39 @@ QStringList QtTranslationFolders() {
             QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("translations"))};
 }
 
-TQtTranslation::TQtTranslation(const QStringList& folders) {
-    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+QStringList LodrinTranslationFolders() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {
+        program.filePath(QStringLiteral("translations")),
+        QDir::cleanPath(program.filePath(QStringLiteral(LODRIN_SHARE_FROM_BIN "/translations")))};
+}
+
+TQtTranslation::TQtTranslation(const QStringList& qtFolders)
+    : TQtTranslation(UiLanguage::Chinese, QStringList(), qtFolders) {}
+
+TQtTranslation::TQtTranslation(UiLanguage language)
+    : TQtTranslation(language, LodrinTranslationFolders()) {}
+
+TQtTranslation::TQtTranslation(UiLanguage language, const QStringList& ownFolders,
+                               const QStringList& qtFolders) {
+    if (language == UiLanguage::Chinese) {
+        QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+        Catalogue_ = QtChineseCatalogue;
+        Loaded_ = Install(qtFolders);
+    } else {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        Catalogue_ = LodrinEnglishCatalogue;
+        Loaded_ = Install(ownFolders);
+    }
+}
+
+bool TQtTranslation::Install(const QStringList& folders) {
     for (const QString& folder : folders) {
-        if (!folder.isEmpty() && Translator_.load(CatalogueName, folder)) {
-            Loaded_ = QCoreApplication::installTranslator(&Translator_);
-            return;
+        if (!folder.isEmpty() && Translator_.load(Catalogue_, folder)) {
+            return QCoreApplication::installTranslator(&Translator_);
         }
     }
+    return false;
 }
 
 TQtTranslation::~TQtTranslation() {
@@ -32,6 +65,13 @@ TQtTranslation::~TQtTranslation() {
         QCoreApplication::removeTranslator(&Translator_);
     }
     QLocale::setDefault(SavedLocale_);
+}
+
+void ReportMissingCatalogue(const TQtTranslation& translation, const char* program) {
+    if (!translation.Loaded()) {
+        std::cerr << program << ": no " << translation.CatalogueName().toStdString()
+                  << ".qm found; the texts stay as they are written\n";
+    }
 }
 
 } // namespace lodrin

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/UiLanguage.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -12,26 +14,48 @@ namespace lodrin {
 // "translations" folder beside the program.
 QStringList QtTranslationFolders();
 
-// Qt's own Chinese texts for the standard buttons and dialogs ("确定", "取消",
-// "是", "否", the file dialogs), installed into the application while this
-// lives, with the Chinese locale for the dates and file types those dialogs
-// show. Create it after the application object. When no folder holds the
-// translation, or it cannot be read, no texts are installed and Qt keeps its
-// English ones: the program starts all the same.
+// The folders the tool set's own catalogues (lodrin_en.qm) are looked for in: the
+// "translations" folder beside the program (the build tree), then the one in the
+// installed share folder.
+QStringList LodrinTranslationFolders();
+
+// The one place that sets the language the programs speak, installed into the
+// application while this lives. Chinese: the texts as written, with Qt's own Chinese
+// texts for the standard buttons and dialogs ("确定", "取消", "是", "否", the file
+// dialogs) and the Chinese locale for the dates and file types those dialogs show.
+// English: the tool set's English catalogue, Qt's own (English) texts and an English
+// locale. Create it after the application object. When a catalogue cannot be found
+// or read, nothing of it is installed and Loaded() says so: the program starts all
+// the same, with the texts as written.
 class TQtTranslation {
 public:
-    explicit TQtTranslation(const QStringList& folders = QtTranslationFolders());
+    // Chinese, with Qt's catalogue looked for in `qtFolders`.
+    explicit TQtTranslation(const QStringList& qtFolders = QtTranslationFolders());
+    TQtTranslation(UiLanguage language, const QStringList& ownFolders,
+                   const QStringList& qtFolders = QtTranslationFolders());
+    explicit TQtTranslation(UiLanguage language);
     ~TQtTranslation();
     TQtTranslation(const TQtTranslation&) = delete;
     TQtTranslation& operator=(const TQtTranslation&) = delete;
 
-    // Whether the Chinese texts were found and installed.
+    // Whether the language's catalogue was found and installed (Qt's for Chinese, the
+    // tool set's for English).
     bool Loaded() const { return Loaded_; }
 
+    // The catalogue that was looked for, for the message when it is missing.
+    const QString& CatalogueName() const { return Catalogue_; }
+
 private:
+    bool Install(const QStringList& folders);
+
     QLocale SavedLocale_;
     QTranslator Translator_;
+    QString Catalogue_;
     bool Loaded_ = false;
 };
+
+// Tells on standard error that the catalogue of the language asked for was not found,
+// so the texts stay as written: "PROGRAM: no lodrin_en.qm found; ...".
+void ReportMissingCatalogue(const TQtTranslation& translation, const char* program);
 
 } // namespace lodrin

@@ -1,9 +1,12 @@
 #include "platform/WindowParts.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QStatusBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace lodrin {
 
@@ -51,14 +54,18 @@ std::vector<QLabel*> MakeStatusPanels(QStatusBar* bar, std::span<const StatusPan
     std::vector<QLabel*> panels;
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const StatusPanelLook& look = looks[i];
-        auto* panel = new QLabel(QString::fromUtf8(look.Caption), bar);
+        const QString caption = QCoreApplication::translate(StatusCaptionContext, look.Caption);
+        auto* panel = new QLabel(caption, bar);
         panel->setObjectName(bar->objectName() + QStringLiteral("_Panel%1").arg(i));
         panel->setFrameStyle(look.Sunken ? QFrame::Panel | QFrame::Sunken : QFrame::NoFrame);
         panel->setAlignment(look.Alignment);
         const bool message = i + 1 == looks.size();
-        panel->setMinimumWidth(look.Width);
+        // A translated caption that needs more room than the Chinese one widens its panel.
+        const bool translated = caption != QString::fromUtf8(look.Caption);
+        const int width = translated ? std::max(look.Width, panel->sizeHint().width()) : look.Width;
+        panel->setMinimumWidth(width);
         if (!message) {
-            panel->setFixedWidth(look.Width);
+            panel->setFixedWidth(width);
         }
         bar->addWidget(panel, message ? 1 : 0);
         panels.push_back(panel);

@@ -49,6 +49,10 @@ ToolSlotWidgets MakeToolSlot(QWidget* bar, const char* panelName, const char* im
 inline constexpr int ToolPanelSize = 66;
 inline constexpr int ToolImageSize = 60;
 
+// The context the captions of the status panels are translated in: callers mark them
+// with QT_TRANSLATE_NOOP("StatusBar", ...).
+inline constexpr const char* StatusCaptionContext = "StatusBar";
+
 // How one panel of a status bar looks: its width, where its text sits, whether it is sunk
 // into the bar, and its caption.
 struct StatusPanelLook {
@@ -59,7 +63,8 @@ struct StatusPanelLook {
 };
 
 // The panels of a status bar, left to right, as they look: the last one takes the rest of
-// the bar (the message panel), the others keep their width.
+// the bar (the message panel), the others keep their width, or the width their
+// translated caption needs when that is more.
 std::vector<QLabel*> MakeStatusPanels(QStatusBar* bar, std::span<const StatusPanelLook> looks);
 
 // Sunken panels with their captions, each of the given width, centred but the last one,

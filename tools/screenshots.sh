@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Builds the screenshot drivers and saves PNGs of the windows in the states worth
 # looking at, under a virtual X display (Qt's offscreen platform when Xvfb is missing).
-#   tools/screenshots.sh [-o FOLDER] [SECTION...]
+#   tools/screenshots.sh [-l zh|en] [-o FOLDER] [SECTION...]
 # Sections: editor (LodrinEditor's windows), files (level collections opened in the
 # editor: the open dialog, the level chooser), trial (the trial window), recognition
 # (the recognition window in each mode and the editor's reference pictures),
-# solutions (the LodrinSolutions import window). Without one, all are made. Default
-# folder: build/screenshots.
+# solutions (the LodrinSolutions import window). Without one, all are made. -l en
+# shows the windows as an English desktop does. Default folder: build/screenshots,
+# or build/screenshots-en for English.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+locale=zh_CN.UTF-8
 out=build/screenshots
+if [ "${1:-}" = "-l" ]; then
+    case "${2:-}" in
+    zh) ;;
+    en) locale=en_US.UTF-8 out=build/screenshots-en ;;
+    *) echo "screenshots: -l takes zh or en" >&2; exit 2 ;;
+    esac
+    shift 2
+fi
 if [ "${1:-}" = "-o" ]; then
     out=$2
     shift 2
@@ -30,13 +40,13 @@ solved_levels() {
     echo "$file"
 }
 
-# The windows as a Chinese desktop shows them: the file dialog's dates and sizes
-# follow the system's locale.
+# The windows as a Chinese (or English) desktop shows them: their texts and the file
+# dialog's dates and sizes follow the system's locale.
 run() {
     if command -v xvfb-run >/dev/null; then
-        xvfb-run -a -s "-screen 0 1280x1024x24" env LANG=zh_CN.UTF-8 "$@"
+        xvfb-run -a -s "-screen 0 1280x1024x24" env LANGUAGE= LC_ALL= LC_MESSAGES= LANG="$locale" "$@"
     else
-        QT_QPA_PLATFORM=offscreen LANG=zh_CN.UTF-8 "$@"
+        QT_QPA_PLATFORM=offscreen LANGUAGE= LC_ALL= LC_MESSAGES= LANG="$locale" "$@"
     fi
 }
 

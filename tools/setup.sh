@@ -9,7 +9,7 @@ packages=(
     libsqlitecpp-dev libsqlite3-dev sqlite3
     mdbtools-dev zlib1g-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    fonts-wqy-microhei qt6-translations-l10n
+    fonts-wqy-microhei qt6-translations-l10n qt6-l10n-tools qt6-tools-dev
     xvfb xauth
     desktop-file-utils appstream shared-mime-info dpkg-dev
     clang-14 libclang-rt-14-dev libfuzzer-14-dev clang-format-14

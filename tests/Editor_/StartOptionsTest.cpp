@@ -93,3 +93,20 @@ TEST(StartOptionsTest, DirNamesTheFolderOfTheSolutionStore) {
 
 } // namespace
 } // namespace lodrin
+
+namespace lodrin {
+namespace {
+
+// --lang overrides the desktop's language; any value but zh and en is a wrong command line.
+TEST(StartOptionsTest, LangChoosesChineseOrEnglish) {
+    EXPECT_EQ(ReadStartOptions({"--lang", "en", "a.xsb"}).Language, UiLanguage::English);
+    EXPECT_EQ(ReadStartOptions({"/m", "--lang", "zh"}).Language, UiLanguage::Chinese);
+    EXPECT_EQ(ReadStartOptions({"a.xsb"}).Language, std::nullopt);
+    EXPECT_EQ(ReadStartOptions({"--lang", "de"}).Error, "--lang takes zh or en, not: de");
+    EXPECT_EQ(ReadStartOptions({"--lang"}).Error, "--lang needs zh or en");
+    EXPECT_EQ(ReadStartOptions({"--", "--lang"}).LevelFile, "--lang");
+    EXPECT_TRUE(ReadStartOptions({"--lang", "fr", "--help"}).ShowHelp);
+}
+
+} // namespace
+} // namespace lodrin

@@ -34,6 +34,17 @@ TEST(HeadlessArgs, ReadsTheSourceAndTheFolder) {
     EXPECT_TRUE(window.Error.empty());
 }
 
+// --lang zh|en chooses the language; another value is a wrong command line.
+TEST(HeadlessArgs, LangTakesZhOrEn) {
+    EXPECT_EQ(ParseHeadlessArgs({"--lang", "en"}).Language, UiLanguage::English);
+    EXPECT_EQ(ParseHeadlessArgs({"--import", "old", "--lang", "zh"}).Language, UiLanguage::Chinese);
+    EXPECT_EQ(ParseHeadlessArgs({}).Language, std::nullopt);
+    for (const std::vector<std::string>& wrong :
+         {std::vector<std::string>{"--lang", "ru"}, std::vector<std::string>{"--lang"}}) {
+        EXPECT_EQ(ParseHeadlessArgs(wrong).Error, "unknown or incomplete argument: --lang");
+    }
+}
+
 TEST(HeadlessArgs, WrongLinesAreNamedAndHelpStillAnswers) {
     const struct {
         std::vector<std::string> args;

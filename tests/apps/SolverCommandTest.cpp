@@ -35,9 +35,15 @@ TEST(SolverCommandLine, NamesTheFirstFault) {
                           Case{{"--jobs", "0", "a"}, "--jobs takes a number from 1 to 256: 0"},
                           Case{{"--frobnicate", "--jobs", "x", "a"},
                                "unknown or incomplete argument: --frobnicate"},
-                          Case{{"a", "--time"}, "unknown or incomplete argument: --time"}}) {
+                          Case{{"a", "--time"}, "unknown or incomplete argument: --time"},
+                          Case{{"--lang", "fr", "a"}, "--lang takes zh or en: fr"},
+                          Case{{"a", "--lang"}, "unknown or incomplete argument: --lang"}}) {
         EXPECT_EQ(ParseSolverCommand(c.Args).Error, c.Error);
     }
+    // --lang is taken as by the other programs; the solver's texts stay English.
+    const SolverCommandOptions english = ParseSolverCommand({"--lang", "en", "a.xsb"});
+    EXPECT_EQ(english.Error, "");
+    EXPECT_EQ(english.Files, std::vector<std::string>{"a.xsb"});
     // Help and version still answer after a fault.
     const SolverCommandOptions options = ParseSolverCommand({"--nonsense", "--help", "--version"});
     EXPECT_TRUE(options.ShowHelp);

@@ -22,6 +22,7 @@ expected_files() {
     {
         printf '%s\n' bin/LodrinEditor bin/LodrinSolutions bin/LodrinSolver
         for skin in $skins; do echo "share/lodrin/Skins/$skin"; done
+        echo share/lodrin/translations/lodrin_en.qm
         printf '%s\n' "share/applications/$prefix.LodrinEditor.desktop" \
             "share/applications/$prefix.LodrinSolutions.desktop" \
             "share/metainfo/$prefix.LodrinEditor.metainfo.xml" \

@@ -83,6 +83,11 @@ out=$(env -u XDG_DATA_HOME HOME="$home" "$usr/bin/LodrinSolutions" --import mobi
     fail "import from the data folder: $out"
 [ "$out" = "$(printf '已处理的答案总数：1\n成功导入数：1\n因重复未导入数：0\n无效答案数：0')" ] ||
     fail "import report: $out"
+# In English: the installed program finds its catalogue in the share folder.
+out=$(env -u XDG_DATA_HOME HOME="$home" LANG=zh_CN.UTF-8 "$usr/bin/LodrinSolutions" --import mobile \
+    --lang en 2>&1) || fail "import in English: $out"
+[ "$out" = "$(printf 'Solutions processed: 1\nImported: 0\nSkipped as duplicates: 1\nInvalid solutions: 0')" ] ||
+    fail "import report in English: $out"
 [ "$(sqlite3 "$data/Lodrin.db" 'SELECT count(*) FROM Tab_Solution')" = 1 ] ||
     fail "the solution was not stored in $data"
 [ ! -e "$usr/bin/Lodrin.db" ] || fail "the installed importer wrote beside the program"

@@ -131,6 +131,25 @@ TEST(QtTranslationTest, AMissingOrDamagedFileInstallsNothing) {
     EXPECT_TRUE(installed.Loaded()) << "qt6-translations-l10n is not installed";
 }
 
+// English installs the tool set's catalogue and an English locale while it lives, and
+// leaves the texts as written when the catalogue is missing.
+TEST(QtTranslationTest, EnglishComesFromTheToolSetsCatalogue) {
+    const auto caption = [] { return QCoreApplication::translate("MessageBox", "警告"); };
+    {
+        const TQtTranslation english(UiLanguage::English,
+                                     QStringList{QStringLiteral(LODRIN_TRANSLATIONS_DIR)});
+        EXPECT_TRUE(english.Loaded()) << "lodrin_en.qm is missing from " LODRIN_TRANSLATIONS_DIR;
+        EXPECT_EQ(caption(), QStringLiteral("Warning"));
+        EXPECT_EQ(QLocale().language(), QLocale::English);
+    }
+    EXPECT_EQ(caption(), QStringLiteral("警告"));
+    EXPECT_EQ(QLocale().language(), QLocale::Chinese);
+    const TQtTranslation missing(UiLanguage::English, QStringList{QStringLiteral("/nonexistent")});
+    EXPECT_FALSE(missing.Loaded());
+    EXPECT_EQ(missing.CatalogueName(), QStringLiteral("lodrin_en"));
+    EXPECT_EQ(caption(), QStringLiteral("警告"));
+}
+
 TEST(FileDialogsTest, FiltersTurnIntoQtsForm) {
     EXPECT_EQ(QtFileFilter(QStringLiteral("关卡文档(*.xsb;*.txt)|*.xsb;*.txt")),
               QStringLiteral("关卡文档 (*.xsb *.txt)"));

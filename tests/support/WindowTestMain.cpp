@@ -3,6 +3,7 @@
 // around the GoogleTest run. The program's settings go to a temporary folder,
 // never to the user's own configuration.
 
+#include "WindowLanguage.h"
 #include "platform/QtTranslation.h"
 
 #include <QApplication>
@@ -11,12 +12,26 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+namespace {
+
+std::optional<lodrin::TQtTranslation> Language;
+
+} // namespace
+
+bool lodrin::UseTestLanguage(UiLanguage language) {
+    Language.reset(); // one language at a time, as in the programs
+    Language.emplace(language, QStringList{QStringLiteral(LODRIN_TRANSLATIONS_DIR)});
+    return Language->Loaded();
+}
+
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication app(argc, argv);
-    const lodrin::TQtTranslation chinese;
+    lodrin::UseTestLanguage(lodrin::UiLanguage::Chinese);
     QApplication::setOrganizationName(QStringLiteral("LodrinTests"));
     const QTemporaryDir settings;
     for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat}) {
@@ -24,5 +39,7 @@ int main(int argc, char** argv) {
         QSettings::setPath(format, QSettings::SystemScope, settings.path());
     }
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    Language.reset();
+    return result;
 }

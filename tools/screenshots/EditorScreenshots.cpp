@@ -108,8 +108,9 @@ bool ShootDialogs(TEditorWindows& windows, const QDir& out) {
 
 // The question asked when the editor closes with unsaved changes, as Qt shows it.
 bool ShootQuestion(TEditorWindows& windows, const QDir& out) {
-    const auto box = MakeMessageBox(&windows.Editor, MessageKind::Question,
-                                    QStringLiteral("有新的修改，保存吗？"));
+    const auto box =
+        MakeMessageBox(&windows.Editor, MessageKind::Question,
+                       QCoreApplication::translate("lodrin::TEditorForm_", "有新的修改，保存吗？"));
     box->show();
     const bool ok = Save(box.get(), out, "question-box.png");
     box->hide();
@@ -135,7 +136,11 @@ bool ShootSaveDialog(TEditorWindows& windows, const QDir& out) {
             dialog->close();
         }
     });
-    TQtFileDialogs().SaveFileName(&windows.Editor, TEditorForm_::SaveDialog1Filter, {});
+    TQtFileDialogs().SaveFileName(
+        &windows.Editor,
+        QCoreApplication::translate("lodrin::TEditorForm_",
+                                    TEditorForm_::SaveDialog1Filter.toUtf8().constData()),
+        {});
     QDir::setCurrent(before);
     return ok;
 }
@@ -162,7 +167,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setFont(UiFont(12));
-    const TQtTranslation chinese;
+    const TQtTranslation language(UiLanguageFromEnvironment(), shots::ShotTranslationFolders());
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const QString level = ReadText(QString::fromLocal8Bit(argv[2]));
     if (level.isEmpty()) {

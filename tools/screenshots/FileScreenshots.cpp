@@ -50,8 +50,11 @@ bool ShootOpenDialog(const QDir& out) {
         }
     });
     TQtFileDialogs dialogs;
-    dialogs.OpenFileNameFrom(nullptr, TEditorForm_::OpenDialogFilter,
-                             {TLevelFileSettings().LastFile(), TLevelFileSettings().RecentFiles()});
+    dialogs.OpenFileNameFrom(
+        nullptr,
+        QCoreApplication::translate("lodrin::TEditorForm_",
+                                    TEditorForm_::OpenDialogFilter.toUtf8().constData()),
+        {TLevelFileSettings().LastFile(), TLevelFileSettings().RecentFiles()});
     return ok;
 }
 
@@ -121,7 +124,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setFont(UiFont(12));
-    const TQtTranslation chinese; // Qt's own texts in the file view, as the editor shows them
+    const TQtTranslation language(UiLanguageFromEnvironment(), shots::ShotTranslationFolders());
     QApplication::setOrganizationName(QStringLiteral("LodrinScreenshots"));
     const QTemporaryDir settings; // the recent files of this run only
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());

@@ -273,6 +273,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setFont(UiFont(12));
+    const TQtTranslation language(UiLanguageFromEnvironment(), shots::ShotTranslationFolders());
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const std::vector<std::string> rows =
         test::MarkInside(LevelWithEveryElement(QString::fromLocal8Bit(argv[2])));

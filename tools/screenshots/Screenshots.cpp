@@ -6,6 +6,7 @@
 #include "ImportSolution/ImportMessages.h"
 #include "ImportSolution/ImportRun.h"
 #include "platform/QtTranslation.h"
+#include "tools/screenshots/WindowShots.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,8 +47,7 @@ bool Solutions(const QString& out) {
     form.Button1Click(); // no mobile store in the empty folder: the message asks for it
     ok = QTest::qWaitFor([&] { return !form.IsRunning(); }, 10000) && ok;
     ok = Save(form, out, "solutions-message") && ok;
-    form.Memo1->setPlainText(
-        QStringLiteral("已处理的答案总数：3\n成功导入数：1\n因重复未导入数：1\n无效答案数：1"));
+    form.Memo1->setPlainText(lodrin::ImportText(lodrin::ReportText({3, 1, 1})));
     ok = Save(form, out, "solutions-report") && ok;
     // A run over an old store that ends early: what was kept, and why the run ended.
     const lodrin::ImportOutcome damaged{
@@ -58,7 +58,7 @@ bool Solutions(const QString& out) {
         "Tab_Solution lies on page 76, the file holds 76 whole pages",
         std::string(lodrin::OldStoreDamagedText)};
     form.Memo1->setPlainText(
-        QString::fromStdString(lodrin::WithReason(lodrin::OutcomeText(damaged), damaged.Reason)));
+        lodrin::ImportText(lodrin::WithReason(lodrin::OutcomeText(damaged), damaged.Reason)));
     ok = Save(form, out, "solutions-damaged") && ok;
     form.close();
     return ok;
@@ -68,7 +68,8 @@ bool Solutions(const QString& out) {
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    const lodrin::TQtTranslation chinese;
+    const lodrin::TQtTranslation language(lodrin::UiLanguageFromEnvironment(),
+                                          lodrin::shots::ShotTranslationFolders());
     const QStringList args = QCoreApplication::arguments();
     if (args.size() < 2) {
         std::cerr << "usage: lodrin_screenshots OUTPUT_FOLDER [SECTION...]\n";

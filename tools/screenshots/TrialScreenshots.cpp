@@ -490,6 +490,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication::setFont(UiFont(12));
+    const TQtTranslation language(UiLanguageFromEnvironment(), shots::ShotTranslationFolders());
     const QDir out(QString::fromLocal8Bit(argv[1]));
     const std::vector<SolvedLevel> levels = ReadSolved(QString::fromLocal8Bit(argv[2]));
     const QDir skins(QString::fromLocal8Bit(argv[3]));

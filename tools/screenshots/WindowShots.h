@@ -3,6 +3,8 @@
 // What the screenshot drivers share: letting the windows settle with the pointer
 // parked away from them, and saving a window's picture in the output folder.
 
+#include "platform/QtTranslation.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QCursor>
@@ -20,6 +22,12 @@
 #include <vector>
 
 namespace lodrin::shots {
+
+// The language of the shots: the desktop's, chosen as the programs choose it, with the
+// catalogue of the build.
+inline QStringList ShotTranslationFolders() {
+    return {QStringLiteral(LODRIN_TRANSLATIONS_DIR)};
+}
 
 // Lets the windows lay themselves out and paint, and the display's pointer
 // events arrive.
