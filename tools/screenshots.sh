@@ -28,6 +28,9 @@ sections=("$@")
 [ ${#sections[@]} -eq 0 ] && sections=(editor files trial recognition solutions)
 shared="${LODRIN_SHARED_DIR:-../shared}"
 mkdir -p "$out"
+# The drivers may change their working folder (the save dialog's shot does): they
+# get the folder as an absolute path.
+out=$(cd "$out" && pwd)
 cmake --preset default >/dev/null
 
 # The real levels the editor and trial sections show.
