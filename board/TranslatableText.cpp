@@ -5,24 +5,6 @@
 
 namespace lodrin {
 
-std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values) {
-    const std::vector<std::string> value(values);
-    std::string filled;
-    filled.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const bool placeholder =
-            text[i] == '%' && i + 1 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9';
-        const std::size_t number = placeholder ? static_cast<std::size_t>(text[i + 1] - '1') : 0;
-        if (placeholder && number < value.size()) {
-            filled += value[number];
-            ++i;
-        } else {
-            filled += text[i];
-        }
-    }
-    return filled;
-}
-
 namespace {
 
 bool IsPlaceholderAt(std::string_view text, std::size_t i) {
@@ -36,8 +18,33 @@ std::string EscapedForRegex(char c) {
 
 } // namespace
 
+std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values) {
+    const std::vector<std::string> value(values);
+    std::string filled;
+    filled.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t number =
+            IsPlaceholderAt(text, i) ? static_cast<std::size_t>(text[i + 1] - '1') : value.size();
+        if (number < value.size()) {
+            filled += value[number];
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
+}
+
 std::optional<std::vector<std::string>> MatchPlaceholders(std::string_view text,
                                                           std::string_view filled) {
+    // Most texts tried are not filled from this one: their start tells, without a regex.
+    std::size_t head = 0;
+    while (head < text.size() && !IsPlaceholderAt(text, head)) {
+        ++head;
+    }
+    if (filled.substr(0, head) != text.substr(0, head)) {
+        return std::nullopt;
+    }
     std::string pattern;
     std::vector<std::size_t> numbers; // the placeholder number of each group, less one
     for (std::size_t i = 0; i < text.size(); ++i) {
