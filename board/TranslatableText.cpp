@@ -67,4 +67,8 @@ std::optional<std::vector<std::string>> MatchPlaceholders(std::string_view text,
     return values;
 }
 
+std::string Translated(const TextTranslator& translate, std::string_view source) {
+    return translate ? translate(source) : std::string(source);
+}
+
 } // namespace lodrin

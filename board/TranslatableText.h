@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -27,5 +28,12 @@ std::string FillPlaceholders(std::string_view text, std::initializer_list<std::s
 // source text, translate that, and fill in the same values.
 std::optional<std::vector<std::string>> MatchPlaceholders(std::string_view text,
                                                           std::string_view filled);
+
+// Gives a marked text (its source text, before any placeholder is filled) in the language
+// the program speaks: the programs pass Qt's translation to the logic that prints.
+using TextTranslator = std::function<std::string(std::string_view source)>;
+
+// The text through `translate`; as written when there is none.
+std::string Translated(const TextTranslator& translate, std::string_view source);
 
 } // namespace lodrin

@@ -30,7 +30,9 @@ function(lodrin_layer_library name layer)
     add_library(${name} STATIC ${ARGN})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     set_target_properties(${name} PROPERTIES LODRIN_LAYER ${layer})
-    if(layer STREQUAL "imaging")
+    if(layer STREQUAL "core")
+        target_link_libraries(${name} PUBLIC Qt6::Core)
+    elseif(layer STREQUAL "imaging")
         target_link_libraries(${name} PUBLIC Qt6::Gui)
     elseif(layer STREQUAL "windows")
         target_link_libraries(${name} PUBLIC Qt6::Widgets)
@@ -42,6 +44,13 @@ endfunction()
 # the configure step fails if it reaches Qt.
 function(lodrin_logic_library name)
     lodrin_layer_library(${name} logic ${ARGN})
+endfunction()
+
+# lodrin_core_library(name sources...): Qt Core only (text catalogues, the application
+# object), for what a program without any window system needs; the configure step fails if
+# it reaches another Qt module.
+function(lodrin_core_library name)
+    lodrin_layer_library(${name} core ${ARGN})
 endfunction()
 
 # lodrin_imaging_library(name sources...): QImage and QPainter, no widgets.
@@ -89,8 +98,8 @@ function(lodrin_bench name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
 endfunction()
 
-# Fails the configure step when a logic library reaches Qt through its links,
-# or an imaging library reaches Qt Widgets.
+# Fails the configure step when a logic library reaches Qt through its links, a core
+# library reaches any Qt module but Core, or an imaging library reaches Qt Widgets.
 function(lodrin_check_layer target layer seen)
     get_target_property(libs ${target} LINK_LIBRARIES)
     if(NOT libs)
@@ -98,7 +107,8 @@ function(lodrin_check_layer target layer seen)
     endif()
     foreach(lib IN LISTS libs)
         if(lib MATCHES "^Qt6::")
-            if(layer STREQUAL "logic" OR lib STREQUAL "Qt6::Widgets")
+            if(layer STREQUAL "logic" OR lib STREQUAL "Qt6::Widgets" OR
+               (layer STREQUAL "core" AND NOT lib STREQUAL "Qt6::Core"))
                 message(FATAL_ERROR "${target} (${layer} layer) links ${lib}")
             endif()
         elseif(TARGET ${lib} AND NOT lib IN_LIST seen)
@@ -113,7 +123,7 @@ function(lodrin_check_layers)
         get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
         foreach(t IN LISTS targets)
             get_target_property(layer ${t} LODRIN_LAYER)
-            if(layer STREQUAL "logic" OR layer STREQUAL "imaging")
+            if(layer MATCHES "^(logic|core|imaging)$")
                 lodrin_check_layer(${t} ${layer} "")
             endif()
         endforeach()
@@ -140,6 +150,17 @@ function(lodrin_links_to target lib result)
         endif()
     endwhile()
     set(${result} ${found} PARENT_SCOPE)
+endfunction()
+
+# Fails the configure step when `program` reaches one of the libraries named after it (a
+# program without windows that would pull in a window system).
+function(lodrin_check_program_without program)
+    foreach(lib IN ITEMS ${ARGN})
+        lodrin_links_to(${program} ${lib} linked)
+        if(linked)
+            message(FATAL_ERROR "${program} links ${lib}")
+        endif()
+    endforeach()
 endfunction()
 
 # Fails the configure step when one of the programs links a test-only library.

@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,7 +31,7 @@ inline QString TrText(std::string_view text) {
 // A text the logic libraries may have filled from one of `composed` (marked texts with
 // placeholders): the one it was filled from is translated and filled with the same
 // values; any other text is translated as it stands.
-inline QString TrText(std::string_view text, std::initializer_list<const char*> composed) {
+inline QString TrTextFrom(std::string_view text, std::span<const char* const> composed) {
     for (const char* source : composed) {
         if (const auto values = MatchPlaceholders(source, text)) {
             const std::string translated =
@@ -41,6 +42,16 @@ inline QString TrText(std::string_view text, std::initializer_list<const char*> 
         }
     }
     return TrText(text);
+}
+
+// The same with the marked texts listed in place.
+inline QString TrText(std::string_view text, std::initializer_list<const char*> composed) {
+    return TrTextFrom(text, std::span<const char* const>(composed.begin(), composed.size()));
+}
+
+// The same as UTF-8, for the command line.
+inline std::string TrUtf8(std::string_view text, std::span<const char* const> composed = {}) {
+    return ToUtf8(TrTextFrom(text, composed));
 }
 
 // A text of several lines put together from marked texts (some of them more than one

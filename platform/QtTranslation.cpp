@@ -1,5 +1,7 @@
 #include "platform/QtTranslation.h"
 
+#include "board/TranslatableText.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -39,7 +41,8 @@ TQtTranslation::TQtTranslation(UiLanguage language)
     : TQtTranslation(language, LodrinTranslationFolders()) {}
 
 TQtTranslation::TQtTranslation(UiLanguage language, const QStringList& ownFolders,
-                               const QStringList& qtFolders) {
+                               const QStringList& qtFolders)
+    : Language_(language) {
     if (language == UiLanguage::Chinese) {
         QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
         Catalogue_ = QtChineseCatalogue;
@@ -67,10 +70,24 @@ TQtTranslation::~TQtTranslation() {
     QLocale::setDefault(SavedLocale_);
 }
 
+std::string MissingCatalogueText(const TQtTranslation& translation, const char* program) {
+    if (translation.Loaded()) {
+        return {};
+    }
+    if (translation.Language() == UiLanguage::English) {
+        return std::string(program) + ": no " + translation.CatalogueName().toStdString() +
+               ".qm found; the texts stay in Chinese as they are written";
+    }
+    // Qt's Chinese catalogue is missing; the tool set's own texts are Chinese as written.
+    return QString::fromUtf8(
+               LODRIN_TR_NOOP("Lodrin", "%1：没有找到 %2.qm，Qt 自带的按钮和对话框文字将是英文"))
+        .arg(QString::fromUtf8(program), translation.CatalogueName())
+        .toStdString();
+}
+
 void ReportMissingCatalogue(const TQtTranslation& translation, const char* program) {
     if (!translation.Loaded()) {
-        std::cerr << program << ": no " << translation.CatalogueName().toStdString()
-                  << ".qm found; the texts stay as they are written\n";
+        std::cerr << MissingCatalogueText(translation, program) << '\n';
     }
 }
 

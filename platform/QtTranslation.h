@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QTranslator>
 
+#include <string>
+
 namespace lodrin {
 
 // The folders Qt's own translations are looked for in: Qt's translations folder
@@ -45,17 +47,26 @@ public:
     // The catalogue that was looked for, for the message when it is missing.
     const QString& CatalogueName() const { return Catalogue_; }
 
+    // The language installed.
+    UiLanguage Language() const { return Language_; }
+
 private:
     bool Install(const QStringList& folders);
 
     QLocale SavedLocale_;
     QTranslator Translator_;
     QString Catalogue_;
+    UiLanguage Language_ = UiLanguage::Chinese;
     bool Loaded_ = false;
 };
 
-// Tells on standard error that the catalogue of the language asked for was not found,
-// so the texts stay as written: "PROGRAM: no lodrin_en.qm found; ...".
+// The line that tells that the catalogue of the language asked for was not found, in
+// that language, for `program` (Qt's own Chinese texts: the message in Chinese; the tool
+// set's English catalogue: the message in English, which that catalogue cannot give);
+// empty when it was found.
+std::string MissingCatalogueText(const TQtTranslation& translation, const char* program);
+
+// Writes MissingCatalogueText on standard error when the catalogue is missing.
 void ReportMissingCatalogue(const TQtTranslation& translation, const char* program);
 
 } // namespace lodrin

@@ -129,6 +129,10 @@ TEST(QtTranslationTest, AMissingOrDamagedFileInstallsNothing) {
     }
     const TQtTranslation installed;
     EXPECT_TRUE(installed.Loaded()) << "qt6-translations-l10n is not installed";
+    EXPECT_EQ(MissingCatalogueText(installed, "LodrinEditor"), "");
+    // Without Qt's catalogue the message is Chinese, as everything else.
+    EXPECT_EQ(MissingCatalogueText(TQtTranslation(QStringList{}), "LodrinEditor"),
+              "LodrinEditor：没有找到 qtbase_zh_CN.qm，Qt 自带的按钮和对话框文字将是英文");
 }
 
 // English installs the tool set's catalogue and an English locale while it lives, and
@@ -147,6 +151,9 @@ TEST(QtTranslationTest, EnglishComesFromTheToolSetsCatalogue) {
     const TQtTranslation missing(UiLanguage::English, QStringList{QStringLiteral("/nonexistent")});
     EXPECT_FALSE(missing.Loaded());
     EXPECT_EQ(missing.CatalogueName(), QStringLiteral("lodrin_en"));
+    // The catalogue cannot tell its own absence: that message is written in English.
+    EXPECT_EQ(MissingCatalogueText(missing, "LodrinSolver"),
+              "LodrinSolver: no lodrin_en.qm found; the texts stay in Chinese as they are written");
     EXPECT_EQ(caption(), QStringLiteral("警告"));
 }
 
