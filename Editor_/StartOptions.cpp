@@ -29,9 +29,9 @@ void KeepFirstError(StartOptions& options, std::string error) {
 
 void ReadLevelFile(const std::string& argument, StartOptions& options) {
     if (argument.empty()) {
-        KeepFirstError(options, "empty file name");
+        KeepFirstError(options, EmptyFileNameFault);
     } else if (!options.LevelFile.empty()) {
-        KeepFirstError(options, "only one level file can be opened: " + argument);
+        KeepFirstError(options, FillPlaceholders(SecondLevelFileFault, {argument}));
     } else {
         options.LevelFile = argument;
     }
@@ -40,11 +40,11 @@ void ReadLevelFile(const std::string& argument, StartOptions& options) {
 // The value after --lang; null when the command line ends before it.
 void ReadLanguage(const std::string* name, StartOptions& options) {
     if (name == nullptr) {
-        KeepFirstError(options, "--lang needs zh or en");
+        KeepFirstError(options, LangMissingFault);
     } else if (const std::optional<UiLanguage> language = UiLanguageFromName(*name)) {
         options.Language = language;
     } else {
-        KeepFirstError(options, "--lang takes zh or en, not: " + *name);
+        KeepFirstError(options, FillPlaceholders(LangValueFault, {*name}));
     }
 }
 
@@ -60,7 +60,7 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments) {
             if (i + 1 < arguments.size() && !arguments[i + 1].empty()) {
                 options.RecognizePicture = arguments[++i];
             } else {
-                KeepFirstError(options, "--recognize needs a picture file");
+                KeepFirstError(options, RecognizePictureFault);
             }
         } else if (!optionsEnded && argument == "--") {
             optionsEnded = true;
@@ -68,7 +68,7 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments) {
             if (i + 1 < arguments.size() && !arguments[i + 1].empty()) {
                 options.StoreFolder = arguments[++i];
             } else {
-                KeepFirstError(options, "--dir needs a folder");
+                KeepFirstError(options, DirFolderFault);
             }
         } else if (!optionsEnded && argument == "--lang") {
             ReadLanguage(i + 1 < arguments.size() ? &arguments[++i] : nullptr, options);
@@ -76,7 +76,7 @@ StartOptions ReadStartOptions(const std::vector<std::string>& arguments) {
             options.MouseWheelSwitch = true;
         } else if (!optionsEnded && IsOption(argument)) {
             if (!ReadOption(argument, options)) {
-                KeepFirstError(options, "unknown option: " + argument);
+                KeepFirstError(options, FillPlaceholders(UnknownOptionFault, {argument}));
             }
         } else {
             ReadLevelFile(argument, options);

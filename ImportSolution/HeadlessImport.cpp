@@ -31,7 +31,7 @@ std::size_t ReadOption(const std::vector<std::string>& args, std::size_t i,
     } else if (option == "--lang" && hasValue && UiLanguageFromName(args[i + 1])) {
         options.Language = UiLanguageFromName(args[++i]);
     } else {
-        KeepFirstError(options, "unknown or incomplete argument: " + option);
+        KeepFirstError(options, FillPlaceholders(HeadlessArgumentFault, {option}));
     }
     return i;
 }

@@ -45,21 +45,22 @@ std::vector<std::vector<ReferenceTile>> EverySkinsReferences(const std::string& 
 } // namespace
 
 int RunRecognizeCommand(const std::string& path, const std::string& skinsFolder, std::ostream& out,
-                        std::ostream& err) {
+                        std::ostream& err, const TextTranslator& translate) {
     const PictureLoadResult loaded = LoadPictureFile(path);
     if (!loaded.Ok()) {
-        err << "LodrinEditor: " << path << ": " << loaded.Message() << "\n";
+        err << "LodrinEditor: " << path << ": " << Translated(translate, loaded.Message()) << "\n";
         return 1;
     }
     const LevelRecognition level =
         RecognizeLevel(loaded.Picture, EverySkinsReferences(skinsFolder));
     if (!level.Ok()) {
-        err << "LodrinEditor: " << path << ": " << level.Problem << "\n";
+        err << "LodrinEditor: " << path << ": " << Translated(translate, level.Problem) << "\n";
         return 1;
     }
     out << level.Xsb;
     if (level.CountsDiffer) {
-        err << "LodrinEditor: " << path << ": " << UnequalCountsNotice << "\n";
+        err << "LodrinEditor: " << path << ": " << Translated(translate, UnequalCountsNotice)
+            << "\n";
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "board/TranslatableText.h"
+
 #include <iosfwd>
 #include <string>
 
@@ -9,8 +11,9 @@ namespace lodrin {
 // recognises the level and prints it as XSB on out (0); a picture that cannot be read or
 // shows no grid gives a message on err (1). Boxes and goals that differ in number are
 // noticed on err, the level still printed. The tiles of the built-in and the drawn skin and
-// of every skin file in skinsFolder (UTF-8; may be empty) serve as references.
+// of every skin file in skinsFolder (UTF-8; may be empty) serve as references. The messages
+// go through `translate` into the language the program speaks; the level is XSB in any.
 int RunRecognizeCommand(const std::string& path, const std::string& skinsFolder, std::ostream& out,
-                        std::ostream& err);
+                        std::ostream& err, const TextTranslator& translate = {});
 
 } // namespace lodrin

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "platform/ProgramArguments.h"
 #include "platform/ProgramFolders.h"
+#include "platform/QtText.h"
 #include "platform/QtTranslation.h"
 #include "platform/UiFont.h"
 
@@ -15,36 +16,48 @@
 #include <QListWidget>
 #include <QPixmap>
 
-#include <filesystem>
 #include <iostream>
 
 namespace {
+
+// The line for a wrong command line and the usage line after it.
+void TellWrongCommandLine(const lodrin::StartOptions& options) {
+    std::cerr << "LodrinEditor: " << lodrin::TrUtf8(options.Error, lodrin::StartOptionFaults)
+              << "\n"
+              << lodrin::TrUtf8(lodrin::EditorUsage) << "\n";
+}
 
 // Answers --help, --version and --recognize before any window system is needed; -1 when
 // none of them is asked.
 int AnswerWithoutWindows(int argc, char** argv) {
     const lodrin::StartOptions asked =
         lodrin::ReadStartOptions(lodrin::ProgramArguments(argc, argv));
+    if (!asked.ShowHelp && !asked.ShowVersion && !asked.Recognize) {
+        return -1;
+    }
+    // A core application object (no window system) for the catalogue and the program's folder.
+    QCoreApplication app(argc, argv);
+    const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(asked.Language));
+    if (language.Language() == lodrin::UiLanguage::English) {
+        lodrin::ReportMissingCatalogue(language, "LodrinEditor"); // Qt's own texts never show
+    }
     if (asked.ShowHelp) {
-        std::cout << lodrin::EditorHelpText;
+        std::cout << lodrin::TrUtf8(lodrin::EditorHelpText);
     } else if (asked.ShowVersion) {
         std::cout << "LodrinEditor " LODRIN_VERSION "\n";
-    } else if (asked.Recognize && !asked.Error.empty()) {
-        std::cerr << "LodrinEditor: " << asked.Error << "\n" << lodrin::EditorUsage << "\n";
+    } else if (!asked.Error.empty()) {
+        TellWrongCommandLine(asked);
         return 2;
-    } else if (asked.Recognize) {
-        // No application object yet: the program's folder comes from the running file.
-        std::error_code error;
-        const std::filesystem::path program =
-            std::filesystem::read_symlink("/proc/self/exe", error);
+    } else {
         const std::string skins =
-            error ? std::string()
-                  : lodrin::ChooseProgramFolders(
-                        lodrin::LookAtProgramPlace(program.parent_path().string()))
-                        .Skins;
-        return lodrin::RunRecognizeCommand(asked.RecognizePicture, skins, std::cout, std::cerr);
+            lodrin::ChooseProgramFolders(
+                lodrin::LookAtProgramPlace(QCoreApplication::applicationDirPath().toStdString()))
+                .Skins;
+        return lodrin::RunRecognizeCommand(
+            asked.RecognizePicture, skins, std::cout, std::cerr,
+            [](std::string_view text) { return lodrin::TrUtf8(text); });
     }
-    return asked.ShowHelp || asked.ShowVersion ? 0 : -1;
+    return 0;
 }
 
 // Prints the skins folder and the files the skin chooser lists there.
@@ -70,12 +83,12 @@ int main(int argc, char** argv) {
     QApplication::setFont(lodrin::UiFont(12));
     // Qt has taken its own options (-platform and the like) out of the arguments by now.
     lodrin::StartOptions options = lodrin::ReadStartOptions(lodrin::ProgramArguments());
-    if (!options.Error.empty()) {
-        std::cerr << "LodrinEditor: " << options.Error << "\n" << lodrin::EditorUsage << "\n";
-        return 2;
-    }
     const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(options.Language));
     lodrin::ReportMissingCatalogue(language, "LodrinEditor");
+    if (!options.Error.empty()) {
+        TellWrongCommandLine(options);
+        return 2;
+    }
     const lodrin::ProgramPlace place =
         lodrin::LookAtProgramPlace(QCoreApplication::applicationDirPath().toStdString());
     const lodrin::ProgramFolders folders = lodrin::ChooseProgramFolders(place);

@@ -35,7 +35,7 @@ bool WantsScripted(const std::vector<std::string>& args) {
 // Answers --help and --version, or a wrong command line; -1 when the program goes on.
 int Answer(const lodrin::HeadlessOptions& options) {
     if (options.ShowHelp) {
-        std::cout << lodrin::ImporterHelpText;
+        std::cout << lodrin::TrUtf8(lodrin::ImporterHelpText);
         return 0;
     }
     if (options.ShowVersion) {
@@ -43,7 +43,10 @@ int Answer(const lodrin::HeadlessOptions& options) {
         return 0;
     }
     if (!options.Error.empty()) {
-        std::cerr << "LodrinSolutions: " << options.Error << "\n" << lodrin::HeadlessUsage << "\n";
+        std::cerr << "LodrinSolutions: "
+                  << lodrin::ToUtf8(lodrin::TrText(options.Error, {lodrin::HeadlessArgumentFault}))
+                  << "\n"
+                  << lodrin::TrUtf8(lodrin::HeadlessUsage) << "\n";
         return 2;
     }
     return -1;
@@ -88,24 +91,24 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args = lodrin::ProgramArguments(argc, argv);
     const lodrin::HeadlessOptions asked = lodrin::ParseHeadlessArgs(args);
     if (asked.ShowHelp || asked.ShowVersion || WantsScripted(args)) {
-        const int answered = Answer(asked);
-        if (answered >= 0) {
-            return answered;
-        }
+        // A core application object (no window system) for the catalogue and the folders.
         QCoreApplication app(argc, argv);
         const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(asked.Language));
         lodrin::ReportMissingCatalogue(language, "LodrinSolutions");
+        if (const int answered = Answer(asked); answered >= 0) {
+            return answered;
+        }
         return RunScripted(asked);
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral(LODRIN_APP_ID_PREFIX ".LodrinSolutions"));
     // Qt has taken its own options (-platform and the like) out of the arguments by now.
     const lodrin::HeadlessOptions options = lodrin::ParseHeadlessArgs(lodrin::ProgramArguments());
+    const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(options.Language));
+    lodrin::ReportMissingCatalogue(language, "LodrinSolutions");
     if (const int answered = Answer(options); answered >= 0) {
         return answered;
     }
-    const lodrin::TQtTranslation language(lodrin::ChooseUiLanguage(options.Language));
-    lodrin::ReportMissingCatalogue(language, "LodrinSolutions");
     const QString folder = QString::fromStdString(StoreFolder(options));
     lodrin::TDataModule1 DataModule1(OldStoreReader());
     lodrin::TImportForm ImportForm(DataModule1, folder);

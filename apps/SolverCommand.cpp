@@ -6,6 +6,8 @@
 #include "TrialUnit/SolutionReplay.h"
 #include "board/LevelCollection.h"
 
+#include "board/TranslatableText.h"
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -47,29 +49,28 @@ std::size_t ReadOption(const std::vector<std::string>& args, std::size_t i,
     } else if (option == "--time" && hasValue) {
         double seconds = 0;
         if (!ReadNumber(args[++i], seconds) || seconds < 0 || seconds > 1e9) {
-            KeepFirstError(options, "--time takes a number of seconds: " + args[i]);
+            KeepFirstError(options, FillPlaceholders(SolverTimeFault, {args[i]}));
         }
         options.Seconds = seconds;
     } else if (option == "--memory" && hasValue) {
         std::size_t mb = 0;
         if (!ReadNumber(args[++i], mb) || mb == 0 || mb > (std::size_t{1} << 30)) {
-            KeepFirstError(options, "--memory takes a number of megabytes: " + args[i]);
+            KeepFirstError(options, FillPlaceholders(SolverMemoryFault, {args[i]}));
         }
         options.MemoryMB = mb;
     } else if (option == "--jobs" && hasValue) {
         int jobs = 0;
         if (!ReadNumber(args[++i], jobs) || jobs < 1 || jobs > 256) {
-            KeepFirstError(options, "--jobs takes a number from 1 to 256: " + args[i]);
+            KeepFirstError(options, FillPlaceholders(SolverJobsFault, {args[i]}));
         }
         options.Jobs = jobs;
     } else if (option == "--lang" && hasValue) {
-        // The solver's texts are English in either language; the option is taken so that
-        // the three programs share it, and checked all the same.
-        if (!UiLanguageFromName(args[++i])) {
-            KeepFirstError(options, "--lang takes zh or en: " + args[i]);
+        options.Language = UiLanguageFromName(args[++i]);
+        if (!options.Language) {
+            KeepFirstError(options, FillPlaceholders(SolverLangFault, {args[i]}));
         }
     } else if (!option.empty() && option[0] == '-' && option != "-") {
-        KeepFirstError(options, "unknown or incomplete argument: " + option);
+        KeepFirstError(options, FillPlaceholders(SolverArgumentFault, {option}));
     } else {
         options.Files.push_back(option);
     }
@@ -86,59 +87,82 @@ struct LevelJob {
     bool Done = false;
 };
 
-std::string ProblemText(LevelProblem problem) {
+const char* ProblemText(LevelProblem problem) {
     switch (problem) {
     case LevelProblem::NoKeeper:
-        return "the level has no keeper";
+        return LODRIN_TR_NOOP("Lodrin", "关卡中没有仓管员");
     case LevelProblem::SeveralKeepers:
-        return "the level has more than one keeper";
+        return LODRIN_TR_NOOP("Lodrin", "关卡中的仓管员不止一个");
     case LevelProblem::BoxGoalCount:
-        return "the keeper's area holds different numbers of boxes and goals";
+        return LODRIN_TR_NOOP("Lodrin", "仓管员所在区域内的箱子数与目标数不等");
     case LevelProblem::OpenBorder:
-        return "the level is not closed: the keeper can walk off the board";
+        return LODRIN_TR_NOOP("Lodrin", "关卡没有封闭：仓管员能走出地图");
     case LevelProblem::TooLarge:
-        return "the level is larger than 100 x 100 squares";
+        return LODRIN_TR_NOOP("Lodrin", "关卡大于 100 x 100 格");
     case LevelProblem::Unreadable:
-        return "a row of the level cannot be read";
+        return LODRIN_TR_NOOP("Lodrin", "关卡中有一行无法读取");
     case LevelProblem::None:
         break;
     }
-    return "the level cannot be read";
+    return LODRIN_TR_NOOP("Lodrin", "关卡无法读取");
 }
 
-std::string Figures(const SolverProgress& figures) {
-    char text[128];
-    std::snprintf(text, sizeof text, "%.2f s, %llu positions, %.0f MB", figures.Seconds,
-                  static_cast<unsigned long long>(figures.Stored),
-                  static_cast<double>(figures.MemoryBytes) / (1024.0 * 1024.0));
+// The marked texts in the language the run speaks, filled with their figures.
+class TRunTexts {
+public:
+    explicit TRunTexts(const TextTranslator& translate) : Translate_(translate) {}
+
+    std::string operator()(const char* source) const { return Translated(Translate_, source); }
+    std::string operator()(const char* source, std::initializer_list<std::string> values) const {
+        return FillPlaceholders((*this)(source), values);
+    }
+
+private:
+    const TextTranslator& Translate_;
+};
+
+std::string Number(const char* format, double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, format, value);
     return text;
 }
 
-// The comment line of a level that was not solved.
-std::string OutcomeLine(const SolverResult& result) {
+// The seconds, the positions stored and the memory of a search.
+std::string Figures(const TRunTexts& texts, const SolverProgress& figures) {
+    return texts(LODRIN_TR_NOOP("Lodrin", "%1 秒，%2 个局面，%3 MB"),
+                 {Number("%.2f", figures.Seconds), std::to_string(figures.Stored),
+                  Number("%.0f", static_cast<double>(figures.MemoryBytes) / (1024.0 * 1024.0))});
+}
+
+// The comment of a level that was not solved, after its "; ".
+std::string OutcomeComment(const TRunTexts& texts, const SolverResult& result) {
     switch (result.Outcome) {
     case SolverOutcome::Unsolvable:
-        return "; Unsolvable: every position reachable from the start was searched (" +
-               Figures(result.Figures) + ")";
+        return texts(LODRIN_TR_NOOP("Lodrin", "无解：从开局能到达的局面已全部搜索（%1）"),
+                     {Figures(texts, result.Figures)});
     case SolverOutcome::OutOfTime:
-        return "; Not solved: out of time (" + Figures(result.Figures) + ")";
+        return texts(LODRIN_TR_NOOP("Lodrin", "未解出：超时（%1）"),
+                     {Figures(texts, result.Figures)});
     case SolverOutcome::OutOfMemory:
-        return "; Not solved: out of memory (" + Figures(result.Figures) + ")";
+        return texts(LODRIN_TR_NOOP("Lodrin", "未解出：内存不足（%1）"),
+                     {Figures(texts, result.Figures)});
     case SolverOutcome::Stopped:
-        return "; Not solved: stopped";
+        return texts(LODRIN_TR_NOOP("Lodrin", "未解出：已中止"));
     case SolverOutcome::InvalidLevel:
-        return "; Not solved: " + ProblemText(result.Problem);
+        return texts(LODRIN_TR_NOOP("Lodrin", "未解出：%1"), {texts(ProblemText(result.Problem))});
     case SolverOutcome::TooLong:
-        return "; Not solved: the solution found has more than 200000 moves";
+        return texts(LODRIN_TR_NOOP("Lodrin", "未解出：找到的答案超过 200000 步"));
     case SolverOutcome::NotReplayed:
-        return "; Not solved: the solution found did not replay (a fault of the solver)";
+        return texts(LODRIN_TR_NOOP("Lodrin", "未解出：找到的答案重放不通过（求解器的错误）"));
     case SolverOutcome::Solved:
         break;
     }
     return {};
 }
 
-void WriteLevel(std::ostream& out, const LevelJob& job, bool stats) {
+// Writes the level, its title and its solution; the comment lines start with "; ", so
+// that whoever reads the output as a level file takes them as comments in any language.
+void WriteLevel(std::ostream& out, const LevelJob& job, bool stats, const TRunTexts& texts) {
     for (const std::string& row : job.Rows) {
         out << row << '\n';
     }
@@ -146,25 +170,29 @@ void WriteLevel(std::ostream& out, const LevelJob& job, bool stats) {
     if (job.Result.Outcome == SolverOutcome::Solved) {
         out << "Solution: " << job.Result.Lurd << '\n';
         if (stats) {
-            out << "; Solved: " << job.Result.Moves << " moves, " << job.Result.Pushes
-                << " pushes (" << Figures(job.Result.Figures) << ")\n";
+            out << "; "
+                << texts(LODRIN_TR_NOOP("Lodrin", "已解出：%1 步，%2 推（%3）"),
+                         {std::to_string(job.Result.Moves), std::to_string(job.Result.Pushes),
+                          Figures(texts, job.Result.Figures)})
+                << '\n';
         }
     } else {
-        out << OutcomeLine(job.Result) << '\n';
+        out << "; " << OutcomeComment(texts, job.Result) << '\n';
     }
     out << '\n' << std::flush;
 }
 
 // Reads every level of the files; false with a message on err when one cannot be read.
 bool ReadLevels(const std::vector<std::string>& files, std::vector<LevelJob>& jobs,
-                std::ostream& err) {
+                std::ostream& err, const TRunTexts& texts) {
     for (const std::string& file : files) {
         LevelFileRead read = ReadLevelFile(file);
         if (read.Error != LevelFileError::None) {
-            const char* why = read.Error == LevelFileError::TooLarge  ? "the file is too large"
-                              : read.Error == LevelFileError::NoLevel ? "it holds no level"
-                                                                      : "it cannot be read";
-            err << "LodrinSolver: " << file << ": " << why << '\n';
+            const char* why =
+                read.Error == LevelFileError::TooLarge ? LODRIN_TR_NOOP("Lodrin", "文件太大")
+                : read.Error == LevelFileError::NoLevel ? LODRIN_TR_NOOP("Lodrin", "文件中没有关卡")
+                                                        : LODRIN_TR_NOOP("Lodrin", "文件无法读取");
+            err << "LodrinSolver: " << file << ": " << texts(why) << '\n';
             return false;
         }
         for (std::size_t i = 0; i < read.Collection.Levels.size(); ++i) {
@@ -248,11 +276,14 @@ private:
     std::vector<std::thread> Workers_;
 };
 
-void ShowProgress(std::ostream& err, std::size_t i, std::size_t count, const SolverProgress& live) {
-    char text[160];
-    std::snprintf(text, sizeof text, "\rLevel %zu of %zu: %llu positions, %.1f s\033[K", i + 1,
-                  count, static_cast<unsigned long long>(live.Stored), live.Seconds);
-    err << text << std::flush;
+// Rewrites the terminal's line with the level being solved and its figures so far.
+void ShowProgress(std::ostream& err, std::size_t i, std::size_t count, const SolverProgress& live,
+                  const TRunTexts& texts) {
+    err << '\r'
+        << texts(LODRIN_TR_NOOP("Lodrin", "第 %1 关（共 %2 关）：%3 个局面，%4 秒"),
+                 {std::to_string(i + 1), std::to_string(count), std::to_string(live.Stored),
+                  Number("%.1f", live.Seconds)})
+        << "\033[K" << std::flush;
 }
 
 } // namespace
@@ -263,7 +294,7 @@ SolverCommandOptions ParseSolverCommand(const std::vector<std::string>& args) {
         i = ReadOption(args, i, options);
     }
     if (options.Error.empty() && options.Files.empty()) {
-        options.Error = "no level file given";
+        options.Error = SolverNoFileFault;
     }
     return options;
 }
@@ -271,8 +302,9 @@ SolverCommandOptions ParseSolverCommand(const std::vector<std::string>& args) {
 int RunSolverCommand(const SolverCommandOptions& options, SolverCommandStreams streams,
                      const std::atomic<bool>& stop) {
     const auto start = std::chrono::steady_clock::now();
+    const TRunTexts texts(streams.Translate);
     std::vector<LevelJob> jobs;
-    if (!ReadLevels(options.Files, jobs, streams.Err)) {
+    if (!ReadLevels(options.Files, jobs, streams.Err, texts)) {
         return 2;
     }
     SolverOptions solver;
@@ -288,18 +320,19 @@ int RunSolverCommand(const SolverCommandOptions& options, SolverCommandStreams s
         SolverProgress live;
         while (!pool.WaitFor(i, std::chrono::milliseconds(250), live)) {
             if (streams.ShowProgress) {
-                ShowProgress(streams.Err, i, jobs.size(), live);
+                ShowProgress(streams.Err, i, jobs.size(), live, texts);
             }
         }
         solved += jobs[i].Result.Outcome == SolverOutcome::Solved;
-        WriteLevel(streams.Out, jobs[i], options.Stats);
+        WriteLevel(streams.Out, jobs[i], options.Stats, texts);
     }
     pool.Join();
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    char summary[160];
-    std::snprintf(summary, sizeof summary, "%zu solved, %zu unsolved of %zu in %.1f s", solved,
-                  jobs.size() - solved, jobs.size(), seconds);
+    const std::string summary =
+        texts(LODRIN_TR_NOOP("Lodrin", "共 %3 关，解出 %1 关，未解出 %2 关，用时 %4 秒"),
+              {std::to_string(solved), std::to_string(jobs.size() - solved),
+               std::to_string(jobs.size()), Number("%.1f", seconds)});
     if (streams.ShowProgress) {
         streams.Err << "\r\033[K";
     }

@@ -541,6 +541,279 @@ Please copy the old answer store Lodrin.dat into the current folder.</translatio
         <source>无效答案数：%1</source>
         <translation>Invalid solutions: %1</translation>
     </message>
+    <message>
+        <source>文件名为空</source>
+        <translation>empty file name</translation>
+    </message>
+    <message>
+        <source>只能打开一个关卡文件：%1</source>
+        <translation>only one level file can be opened: %1</translation>
+    </message>
+    <message>
+        <source>--lang 后面应是 zh 或 en</source>
+        <translation>--lang needs zh or en</translation>
+    </message>
+    <message>
+        <source>--lang 后面应是 zh 或 en，而不是：%1</source>
+        <translation>--lang takes zh or en, not: %1</translation>
+    </message>
+    <message>
+        <source>--recognize 后面应是图片文件</source>
+        <translation>--recognize needs a picture file</translation>
+    </message>
+    <message>
+        <source>--dir 后面应是文件夹</source>
+        <translation>--dir needs a folder</translation>
+    </message>
+    <message>
+        <source>未知的选项：%1</source>
+        <translation>unknown option: %1</translation>
+    </message>
+    <message>
+        <source>用法：LodrinEditor [/m] [--dir FOLDER] [--lang zh|en] [FILE]
+      LodrinEditor --recognize PICTURE
+推箱子关卡编辑器：绘制、粘贴、规范化和保存关卡，在试推场中试推，从截图中识别关卡。
+
+  FILE           启动时打开的关卡文件（.xsb 或 .txt）
+  /m             在识别窗口中反转鼠标滚轮的方向
+  --dir FOLDER   答案库 Lodrin.db 所在的文件夹，试推场从中读取答案并把答案存入其中
+                 （默认：程序所在的文件夹；安装后的程序为 ~/.local/share/lodrin，
+                 与 LodrinSolutions 相同）
+  --list-skins   显示皮肤文件夹及其中的皮肤文件，然后退出
+  --recognize PICTURE
+                 不开窗口，在截图（PNG、JPEG 或 BMP）中找出网格和各种元素，
+                 以 XSB 格式输出关卡
+  --lang zh|en   使用中文或英文（默认：桌面的语言）
+  -h, --help     显示本帮助并退出
+  -v, --version  显示版本并退出
+</source>
+        <translation>Usage: LodrinEditor [/m] [--dir FOLDER] [--lang zh|en] [FILE]
+       LodrinEditor --recognize PICTURE
+Level editor for Sokoban levels: draw, paste, normalize and save levels, try them
+in the trial field, recognize them from screenshots.
+
+  FILE           a level file (.xsb or .txt) to open at start
+  /m             turn the mouse wheel the other way in the recognition window
+  --dir FOLDER   the folder of the solution store Lodrin.db, which the trial field
+                 reads solutions from and saves them into (default: the program's
+                 folder; for an installed program ~/.local/share/lodrin, as for
+                 LodrinSolutions)
+  --list-skins   print the skins folder and the skin files in it, then quit
+  --recognize PICTURE
+                 find the grid and the pieces in a screenshot (PNG, JPEG or BMP)
+                 without a window and print the level as XSB
+  --lang zh|en   speak Chinese or English (default: the desktop's language)
+  -h, --help     print this help and quit
+  -v, --version  print the version and quit
+</translation>
+    </message>
+    <message>
+        <source>用法：LodrinEditor [/m] [--dir FOLDER] [--lang zh|en] [FILE] | --recognize PICTURE（详见 --help）</source>
+        <translation>usage: LodrinEditor [/m] [--dir FOLDER] [--lang zh|en] [FILE] | --recognize PICTURE  (see --help)</translation>
+    </message>
+    <message>
+        <source>未知或不完整的参数：%1</source>
+        <translation>unknown or incomplete argument: %1</translation>
+    </message>
+    <message>
+        <source>用法：LodrinSolutions [--dir FOLDER] [--import mobile|old] [--lang zh|en]（详见 --help）</source>
+        <translation>usage: LodrinSolutions [--dir FOLDER] [--import mobile|old] [--lang zh|en]  (see --help)</translation>
+    </message>
+    <message>
+        <source>用法：LodrinSolutions [--dir FOLDER] [--import mobile|old] [--lang zh|en]
+把推箱子答案导入答案库 Lodrin.db。不带 --import 时打开导入窗口。
+
+  --import mobile  不开窗口，从手机版答案库 Lodrin_An.db 导入一次
+  --import old     不开窗口，从旧版答案库 Lodrin.dat 导入一次
+  --dir FOLDER     各答案库所在的文件夹（默认：程序所在的文件夹；
+                   安装后的程序为 ~/.local/share/lodrin）
+  --lang zh|en     使用中文或英文（默认：桌面的语言）
+  -h, --help       显示本帮助并退出
+  -v, --version    显示版本并退出
+
+导入时输出的提示或报告与窗口中的相同；提示之后，标准错误输出上给出其背后的原因。
+退出码：输出报告后为 0，输出提示后为 1，命令行有误为 2。按 Ctrl+C 在处理下一行
+之前中止导入，已导入的保留。
+</source>
+        <translation>Usage: LodrinSolutions [--dir FOLDER] [--import mobile|old] [--lang zh|en]
+Imports Sokoban solutions into the solution store Lodrin.db. Without --import the
+import window opens.
+
+  --import mobile  import once, without a window, from the mobile answer store
+                   Lodrin_An.db
+  --import old     import once, without a window, from the old answer store Lodrin.dat
+  --dir FOLDER     the folder that holds the stores (default: the program's folder;
+                   for an installed program ~/.local/share/lodrin)
+  --lang zh|en     speak Chinese or English (default: the desktop's language)
+  -h, --help       print this help and quit
+  -v, --version    print the version and quit
+
+An import prints the same message or report as the window; after a message the
+reason behind it follows on standard error. Exit code: 0 after a report, 1 after a
+message, 2 for a wrong command line. Ctrl+C stops the run before its next row and
+keeps the rows imported so far.
+</translation>
+    </message>
+    <message>
+        <source>%1：没有找到 %2.qm，Qt 自带的按钮和对话框文字将是英文</source>
+        <translation>%1: no %2.qm found; Qt's own buttons and dialogs will speak English</translation>
+    </message>
+    <message>
+        <source>关卡中没有仓管员</source>
+        <translation>the level has no keeper</translation>
+    </message>
+    <message>
+        <source>关卡中的仓管员不止一个</source>
+        <translation>the level has more than one keeper</translation>
+    </message>
+    <message>
+        <source>仓管员所在区域内的箱子数与目标数不等</source>
+        <translation>the keeper's area holds different numbers of boxes and goals</translation>
+    </message>
+    <message>
+        <source>关卡没有封闭：仓管员能走出地图</source>
+        <translation>the level is not closed: the keeper can walk off the board</translation>
+    </message>
+    <message>
+        <source>关卡大于 100 x 100 格</source>
+        <translation>the level is larger than 100 x 100 squares</translation>
+    </message>
+    <message>
+        <source>关卡中有一行无法读取</source>
+        <translation>a row of the level cannot be read</translation>
+    </message>
+    <message>
+        <source>关卡无法读取</source>
+        <translation>the level cannot be read</translation>
+    </message>
+    <message>
+        <source>文件太大</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>文件中没有关卡</source>
+        <translation>it holds no level</translation>
+    </message>
+    <message>
+        <source>文件无法读取</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>没有给出关卡文件</source>
+        <translation>no level file given</translation>
+    </message>
+    <message>
+        <source>--time 后面应是秒数：%1</source>
+        <translation>--time takes a number of seconds: %1</translation>
+    </message>
+    <message>
+        <source>--memory 后面应是兆字节数：%1</source>
+        <translation>--memory takes a number of megabytes: %1</translation>
+    </message>
+    <message>
+        <source>--jobs 后面应是 1 到 256 之间的数：%1</source>
+        <translation>--jobs takes a number from 1 to 256: %1</translation>
+    </message>
+    <message>
+        <source>--lang 后面应是 zh 或 en：%1</source>
+        <translation>--lang takes zh or en: %1</translation>
+    </message>
+    <message>
+        <source>用法：LodrinSolver [--time SECONDS] [--memory MB] [--optimal] [--jobs N] [--lang zh|en] FILE...（详见 --help）</source>
+        <translation>usage: LodrinSolver [--time SECONDS] [--memory MB] [--optimal] [--jobs N] [--lang zh|en] FILE...  (see --help)</translation>
+    </message>
+    <message>
+        <source>用法：LodrinSolver [--time SECONDS] [--memory MB] [--optimal] [--jobs N] [--lang zh|en]
+                   FILE...
+求解各关卡文件中的每个推箱子关卡，按文件中的顺序把每关连同其标题和 Lurd
+格式的答案写到标准输出。未解出的关卡附一行注释，说明原因。
+
+  --time SECONDS   每关的求解时间（默认 60；0 表示不限）
+  --memory MB      每关可用的内存（默认：本机内存的四分之一，由同时求解的
+                   各关分用）
+  --optimal        求推数最少的答案（较慢，适合小关卡）
+  --jobs N         同时求解 N 关（默认 1）
+  --stats          为每个答案加一行注释，写明步数、推数、用时、局面数和内存
+  --lang zh|en     用中文或英文输出提示和注释（默认：桌面的语言）；关卡、
+                   Title: 和 Solution: 行不随语言改变
+  -h, --help       显示本帮助并退出
+  -v, --version    显示版本并退出
+
+文件可以是单个关卡或关卡集，格式与编辑器能打开的相同。每个答案写出前都经过
+重放检验。标准错误输出是终端时，在那里显示进度，运行结束时显示一行小结。
+退出码：全部解出为 0，有未解出的关卡为 1，命令行有误或文件无法读取为 2。
+按 Ctrl+C 中止运行，届时尚未解出的关卡报告为已中止。
+</source>
+        <translation>Usage: LodrinSolver [--time SECONDS] [--memory MB] [--optimal] [--jobs N] [--lang zh|en]
+                    FILE...
+Solves every Sokoban level of the level files and writes each level with its
+title and its solution in Lurd notation to standard output, in the files' order.
+A level that is not solved gets a comment line that says why.
+
+  --time SECONDS   time for each level (default 60; 0: no limit)
+  --memory MB      memory for each level (default: a quarter of the machine's
+                   memory, shared by the levels solved at once)
+  --optimal        solutions with the fewest pushes (slower; for small levels)
+  --jobs N         solve N levels at once (default 1)
+  --stats          add a comment line with the moves, pushes, time, positions
+                   and memory of each solution
+  --lang zh|en     Chinese or English messages and comment lines (default: the
+                   desktop's language); the levels and their Title: and Solution:
+                   lines stay the same in either
+  -h, --help       print this help and quit
+  -v, --version    print the version and quit
+
+Files may hold one level or a collection, in any format the editor opens. Every
+solution is replayed before it is written. On a terminal, progress shows on
+standard error; a summary line ends the run there. Exit code: 0 when every level
+was solved, 1 when some were not, 2 for a wrong command line or a file that cannot
+be read. Ctrl+C stops the run; the levels not solved by then are reported so.
+</translation>
+    </message>
+    <message>
+        <source>%1 秒，%2 个局面，%3 MB</source>
+        <translation>%1 s, %2 positions, %3 MB</translation>
+    </message>
+    <message>
+        <source>无解：从开局能到达的局面已全部搜索（%1）</source>
+        <translation>Unsolvable: every position reachable from the start was searched (%1)</translation>
+    </message>
+    <message>
+        <source>未解出：超时（%1）</source>
+        <translation>Not solved: out of time (%1)</translation>
+    </message>
+    <message>
+        <source>未解出：内存不足（%1）</source>
+        <translation>Not solved: out of memory (%1)</translation>
+    </message>
+    <message>
+        <source>未解出：已中止</source>
+        <translation>Not solved: stopped</translation>
+    </message>
+    <message>
+        <source>未解出：%1</source>
+        <translation>Not solved: %1</translation>
+    </message>
+    <message>
+        <source>未解出：找到的答案超过 200000 步</source>
+        <translation>Not solved: the solution found has more than 200000 moves</translation>
+    </message>
+    <message>
+        <source>未解出：找到的答案重放不通过（求解器的错误）</source>
+        <translation>Not solved: the solution found did not replay (a fault of the solver)</translation>
+    </message>
+    <message>
+        <source>已解出：%1 步，%2 推（%3）</source>
+        <translation>Solved: %1 moves, %2 pushes (%3)</translation>
+    </message>
+    <message>
+        <source>第 %1 关（共 %2 关）：%3 个局面，%4 秒</source>
+        <translation>Level %1 of %2: %3 positions, %4 s</translation>
+    </message>
+    <message>
+        <source>共 %3 关，解出 %1 关，未解出 %2 关，用时 %4 秒</source>
+        <translation>%1 solved, %2 unsolved of %3 in %4 s</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -42,7 +42,8 @@ printf '%-22s %6s %6s %9s %8s %12s %8s\n' collection levels solved total_s media
 for file in "$@"; do
     name=$(basename "$file")
     name=${name%.*}
-    "$solver" --stats --time "$seconds" --memory "$memory" --jobs "$jobs" "$file" \
+    # English comment lines, whatever the desktop's language: the figures are read from them.
+    "$solver" --lang en --stats --time "$seconds" --memory "$memory" --jobs "$jobs" "$file" \
         >"$out/$name.out" 2>"$out/$name.err" || true
     # One line per level: solved (1 or 0), seconds, positions, MB.
     sed -n 's/^; \(Solved\|Not solved\|Unsolvable\).*(\([0-9.]*\) s, \([0-9]*\) positions, \([0-9]*\) MB)$/\1 \2 \3 \4/p' \

@@ -58,16 +58,16 @@ TEST(StartOptionsTest, WrongCommandLinesAreNamed) {
         Args args;
         const char* error;
     } cases[] = {
-        {{"-m"}, "unknown option: -m"},
-        {{"--bogus", "a.xsb"}, "unknown option: --bogus"},
-        {{"-"}, "unknown option: -"},
-        {{"a.xsb", "b.xsb"}, "only one level file can be opened: b.xsb"},
-        {{""}, "empty file name"},
-        {{"-x", "-y"}, "unknown option: -x"}, // the first fault is the one told
-        {{"--dir"}, "--dir needs a folder"},
-        {{"--dir", ""}, "--dir needs a folder"},
-        {{"--recognize"}, "--recognize needs a picture file"},
-        {{"--recognize", ""}, "--recognize needs a picture file"},
+        {{"-m"}, "未知的选项：-m"},
+        {{"--bogus", "a.xsb"}, "未知的选项：--bogus"},
+        {{"-"}, "未知的选项：-"},
+        {{"a.xsb", "b.xsb"}, "只能打开一个关卡文件：b.xsb"},
+        {{""}, "文件名为空"},
+        {{"-x", "-y"}, "未知的选项：-x"}, // the first fault is the one told
+        {{"--dir"}, "--dir 后面应是文件夹"},
+        {{"--dir", ""}, "--dir 后面应是文件夹"},
+        {{"--recognize"}, "--recognize 后面应是图片文件"},
+        {{"--recognize", ""}, "--recognize 后面应是图片文件"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadStartOptions(c.args).Error, c.error) << c.args.front();
@@ -102,8 +102,8 @@ TEST(StartOptionsTest, LangChoosesChineseOrEnglish) {
     EXPECT_EQ(ReadStartOptions({"--lang", "en", "a.xsb"}).Language, UiLanguage::English);
     EXPECT_EQ(ReadStartOptions({"/m", "--lang", "zh"}).Language, UiLanguage::Chinese);
     EXPECT_EQ(ReadStartOptions({"a.xsb"}).Language, std::nullopt);
-    EXPECT_EQ(ReadStartOptions({"--lang", "de"}).Error, "--lang takes zh or en, not: de");
-    EXPECT_EQ(ReadStartOptions({"--lang"}).Error, "--lang needs zh or en");
+    EXPECT_EQ(ReadStartOptions({"--lang", "de"}).Error, "--lang 后面应是 zh 或 en，而不是：de");
+    EXPECT_EQ(ReadStartOptions({"--lang"}).Error, "--lang 后面应是 zh 或 en");
     EXPECT_EQ(ReadStartOptions({"--", "--lang"}).LevelFile, "--lang");
     EXPECT_TRUE(ReadStartOptions({"--lang", "fr", "--help"}).ShowHelp);
 }

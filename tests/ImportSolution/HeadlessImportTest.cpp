@@ -41,7 +41,7 @@ TEST(HeadlessArgs, LangTakesZhOrEn) {
     EXPECT_EQ(ParseHeadlessArgs({}).Language, std::nullopt);
     for (const std::vector<std::string>& wrong :
          {std::vector<std::string>{"--lang", "ru"}, std::vector<std::string>{"--lang"}}) {
-        EXPECT_EQ(ParseHeadlessArgs(wrong).Error, "unknown or incomplete argument: --lang");
+        EXPECT_EQ(ParseHeadlessArgs(wrong).Error, "未知或不完整的参数：--lang");
     }
 }
 
@@ -50,12 +50,12 @@ TEST(HeadlessArgs, WrongLinesAreNamedAndHelpStillAnswers) {
         std::vector<std::string> args;
         const char* error;
     } cases[] = {
-        {{"--import"}, "unknown or incomplete argument: --import"},
-        {{"--import", "new"}, "unknown or incomplete argument: --import"},
-        {{"--import", "old", "--dir"}, "unknown or incomplete argument: --dir"},
-        {{"--dir", ""}, "unknown or incomplete argument: --dir"},
-        {{"-x", "--import", "mobile"}, "unknown or incomplete argument: -x"},
-        {{"stray"}, "unknown or incomplete argument: stray"},
+        {{"--import"}, "未知或不完整的参数：--import"},
+        {{"--import", "new"}, "未知或不完整的参数：--import"},
+        {{"--import", "old", "--dir"}, "未知或不完整的参数：--dir"},
+        {{"--dir", ""}, "未知或不完整的参数：--dir"},
+        {{"-x", "--import", "mobile"}, "未知或不完整的参数：-x"},
+        {{"stray"}, "未知或不完整的参数：stray"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ParseHeadlessArgs(c.args).Error, c.error) << c.args.front();

@@ -24,9 +24,9 @@ struct Outcome {
     std::string Err;
 };
 
-Outcome RunOn(const std::filesystem::path& path) {
+Outcome RunOn(const std::filesystem::path& path, const TextTranslator& translate = {}) {
     std::ostringstream out, err;
-    const int code = RunRecognizeCommand(path.string(), LODRIN_SKINS_DIR, out, err);
+    const int code = RunRecognizeCommand(path.string(), LODRIN_SKINS_DIR, out, err, translate);
     return {code, out.str(), err.str()};
 }
 
@@ -81,6 +81,11 @@ TEST(RecognizeCommand, BrokenOrGridlessPicturesGiveAMessage) {
     EXPECT_EQ(gridless.Code, 1);
     EXPECT_EQ(gridless.Out, "");
     EXPECT_NE(gridless.Err.find(NoGridMessage), std::string::npos) << gridless.Err;
+    // The message goes through the program's translation; the path stays as given.
+    const Outcome translated =
+        RunOn(plain, [](std::string_view text) { return "<" + std::string(text) + ">"; });
+    EXPECT_EQ(translated.Err,
+              "LodrinEditor: " + plain.string() + ": <" + std::string(NoGridMessage) + ">\n");
 }
 
 } // namespace
