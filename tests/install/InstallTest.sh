@@ -40,10 +40,14 @@ grep -qx 'MimeType=application/x-sokoban-level;' "$editor_entry" || fail "editor
 grep -qx 'Exec=LodrinEditor %f' "$editor_entry" || fail "editor Exec"
 grep -qx "Icon=$prefix.LodrinEditor" "$editor_entry" || fail "editor Icon"
 
-# --help and --version answer without a window system; a wrong option ends with code 2.
+# --help and --version answer without a window system, the help in the language asked
+# (English from the installed catalogue); a wrong option ends with code 2.
 for program in LodrinEditor LodrinSolutions LodrinSolver; do
     help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --help)
-    [[ $help == "Usage: $program "* ]] || fail "$program --help: $help"
+    [[ $help == "用法：$program "* ]] || fail "$program --help: $help"
+    help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --help \
+        --lang en 2>&1)
+    [[ $help == "Usage: $program "* ]] || fail "$program --help --lang en: $help"
     got=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$usr/bin/$program" --version)
     [ "$got" = "$program $version" ] || fail "$program --version: $got"
     code=0
@@ -56,7 +60,13 @@ done
 printf '#######\n#@ $ .#\n#######\n' >"$work/level.xsb"
 "$usr/bin/LodrinSolver" "$work/level.xsb" >"$work/solved" 2>"$work/summary" || fail "LodrinSolver failed"
 grep -qx 'Solution: rRR' "$work/solved" || fail "LodrinSolver wrote: $(cat "$work/solved")"
-grep -q '^1 solved, 0 unsolved of 1 in ' "$work/summary" || fail "LodrinSolver summary: $(cat "$work/summary")"
+grep -q '^共 1 关，解出 1 关，未解出 0 关，用时 ' "$work/summary" ||
+    fail "LodrinSolver summary: $(cat "$work/summary")"
+LANG=en_US.UTF-8 "$usr/bin/LodrinSolver" "$work/level.xsb" >"$work/solved" 2>"$work/summary" ||
+    fail "LodrinSolver in English failed"
+grep -qx 'Solution: rRR' "$work/solved" || fail "LodrinSolver in English wrote: $(cat "$work/solved")"
+grep -q '^1 solved, 0 unsolved of 1 in ' "$work/summary" ||
+    fail "LodrinSolver summary in English: $(cat "$work/summary")"
 
 # The installed editor starts offscreen and its skin chooser lists the shipped skins.
 home="$work/home 用户"
