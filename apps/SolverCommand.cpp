@@ -121,6 +121,7 @@ private:
     const TextTranslator& Translate_;
 };
 
+// A number as printf's format writes it (the same in every language).
 std::string Number(const char* format, double value) {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
