@@ -21,6 +21,10 @@ constexpr std::uint64_t CheckEvery = 64;
 constexpr double ReportSeconds = 0.25;
 // Feature cells: boxes on goals (or packed) times this, plus the areas, capped below it.
 constexpr int AreaCells = 64;
+// The hotspots a position's cell tells apart in the second queue.
+constexpr int HotspotCap = 7;
+// More boxes than this go without hotspots: each child counts them for every box.
+constexpr int HotspotBoxLimit = 64;
 
 std::uint64_t SplitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -54,6 +58,9 @@ bool TSolver::Prepare() {
     Mover_ = std::make_unique<TBoxMoves>(Level_, Distances_);
     Corrals_ = std::make_unique<TCorralDeadlocks>(Level_, Distances_);
     Router_ = std::make_unique<TBoxRouter>(Level_);
+    if (!Options_.Optimal && Level_.BoxCount() <= HotspotBoxLimit) {
+        Hotspots_ = std::make_unique<THotspots>(Level_, Sides_, Distances_);
+    }
     std::uint64_t seed = 0x5EED1234ABCDull;
     BoxKey_.resize(squares);
     KeeperKey_.resize(squares);
@@ -68,6 +75,7 @@ bool TSolver::Prepare() {
     ChildMark_.assign(squares, 0);
     FirstDirs_.assign(static_cast<std::size_t>(BoxCount_), 15u);
     OtherAreas_.assign(static_cast<std::size_t>(BoxCount_), 0);
+    Hot_.assign(static_cast<std::size_t>(BoxCount_), 0);
     UseAssignment_ = BoxCount_ <= AssignmentLimit;
     if (UseAssignment_) {
         Assignment_.Reset(BoxCount_);
@@ -158,6 +166,42 @@ void TSolver::CountOtherAreasOfBoxes() {
         }
         OtherAreas_[static_cast<std::size_t>(i)] = ParentAreas_ - static_cast<int>(touching);
     }
+}
+
+// Per box of the loaded position: how many other boxes it cuts off from every goal.
+void TSolver::CountHotspots() {
+    if (!Hotspots_ || !Hotspots_->Known()) {
+        return;
+    }
+    for (int b = 0; b < BoxCount_; ++b) {
+        const int at = Boxes_[static_cast<std::size_t>(b)];
+        int hot = 0;
+        for (int c = 0; c < BoxCount_; ++c) {
+            hot += c != b && Hotspots_->Blocks(at, Boxes_[static_cast<std::size_t>(c)]);
+        }
+        Hot_[static_cast<std::size_t>(b)] = hot;
+    }
+}
+
+// The hotspots after box `box` of the loaded position went from `from` to `to`: the
+// others' counts change only by what they block on those two squares.
+int TSolver::ChildHotspots(int box, int from, int to) const {
+    if (!Hotspots_ || !Hotspots_->Known()) {
+        return 0;
+    }
+    int hotspots = 0;
+    int moved = 0;
+    for (int c = 0; c < BoxCount_; ++c) {
+        if (c == box) {
+            continue;
+        }
+        const int at = Boxes_[static_cast<std::size_t>(c)];
+        moved += Hotspots_->Blocks(to, at);
+        const int hot = Hot_[static_cast<std::size_t>(c)] - Hotspots_->Blocks(at, from) +
+                        Hotspots_->Blocks(at, to);
+        hotspots += hot > 0;
+    }
+    return hotspots + (moved > 0);
 }
 
 // How many goals of the packing order, from its start, hold boxes.
@@ -256,11 +300,11 @@ std::uint64_t TSolver::Key(const PositionHeader& header) {
 }
 
 // The feature cell of a position: boxes on goals and areas closed off.
-std::uint16_t TSolver::CellOf(int onGoals, int areas) const {
+std::uint16_t TSolver::CellOf(int packed, int areas) const {
     if (!Cells_) {
         return 0;
     }
-    return static_cast<std::uint16_t>(std::min(onGoals, 511) * AreaCells +
+    return static_cast<std::uint16_t>(std::min(packed, 511) * AreaCells +
                                       std::min(areas, AreaCells - 1));
 }
 
@@ -319,8 +363,22 @@ void TSolver::PackIntoRoom(int& to, int& keeper, std::uint32_t& steps) {
     }
 }
 
+// Puts a stored position into the open queues: the second one's cells tell its
+// hotspots apart, the first one's do not.
+void TSolver::Queue(const PositionHeader& header, PositionId id) {
+    const std::uint64_t key = Key(header);
+    Open_[0].Push(header.Cell, key, id);
+    if (Cells_) {
+        Open_[1].Push(std::uint32_t{header.Cell} * (HotspotCap + 1) + header.Hotspots, key, id);
+    }
+}
+
+std::size_t TSolver::QueueBytes() const {
+    return Open_[0].MemoryBytes() + Open_[1].MemoryBytes();
+}
+
 bool TSolver::Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id) {
-    const std::size_t used = FixedBytes_ + Store_->MemoryBytes() + Open_.MemoryBytes();
+    const std::size_t used = FixedBytes_ + Store_->MemoryBytes() + QueueBytes();
     if (used + Store_->BytesForNext() > MemoryLimit_) {
         OutOfMemory_ = true;
         return false;
@@ -330,7 +388,7 @@ bool TSolver::Store(const PositionHeader& header, const std::uint16_t* boxes, Po
         OutOfMemory_ = true;
         return false;
     }
-    Open_.Push(header.Cell, Key(header), id);
+    Queue(header, id);
     return true;
 }
 
@@ -504,6 +562,8 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         child.Areas = 1 + CountOtherAreas(firstStamp);
     }
     header.Cell = CellOf(Order_.empty() ? child.OnGoals : child.Packed, child.Areas);
+    header.Hotspots =
+        static_cast<std::uint8_t>(Cells_ ? std::min(ChildHotspots(box, from, to), HotspotCap) : 0);
     if (child.Known != NoPosition) {
         header.Bound = Store_->Header(child.Known).Bound;
     } else {
@@ -562,7 +622,7 @@ void TSolver::CommitChildren() {
             known.Weight = c.Header.Weight;
             known.BoxFrom = c.Header.BoxFrom;
             known.BoxTo = c.Header.BoxTo;
-            Open_.Push(known.Cell, Key(known), c.Known);
+            Queue(known, c.Known);
         }
     }
     Children_.clear();
@@ -583,6 +643,7 @@ void TSolver::Expand(PositionId id) {
     ParentMatched_ = false;
     CountPacked();
     ParentPacked_ = PackedInOrder();
+    CountHotspots();
     const bool corral = Pruner_->Find(BoxAt_.data(), ReachMark_.data(), ReachStamp_);
     Figures_.Corrals += corral;
     if (corral && !Pruner_->Pushes().empty() &&
@@ -605,7 +666,7 @@ void TSolver::Report() {
     const auto now = std::chrono::steady_clock::now();
     Figures_.Seconds = std::chrono::duration<double>(now - Start_).count();
     Figures_.Stored = Store_ ? Store_->Count() : 0;
-    Figures_.MemoryBytes = FixedBytes_ + (Store_ ? Store_->MemoryBytes() : 0) + Open_.MemoryBytes();
+    Figures_.MemoryBytes = FixedBytes_ + (Store_ ? Store_->MemoryBytes() : 0) + QueueBytes();
     LastReport_ = now;
     if (Progress_) {
         Progress_(Figures_);
@@ -659,7 +720,8 @@ SolverResult TSolver::Solution(PositionId last) {
 // One search from the start with the present rules; the outcome, or a solution.
 SolverResult TSolver::Search() {
     Store_ = std::make_unique<TPositionStore>(BoxCount_);
-    Open_ = TFeatureQueue();
+    Open_ = {};
+    Turn_ = 0;
     Found_ = NoPosition;
     OutOfMemory_ = false;
     MacroUsed_ = false;
@@ -690,14 +752,20 @@ SolverResult TSolver::Search() {
     if (root.Bound == 0) {
         return Solution(rootId);
     }
-    while (!Open_.Empty()) {
+    while (!Open_[0].Empty() || !Open_[1].Empty()) {
         if (Figures_.Explored % CheckEvery == 0) {
             if (const auto outcome = CheckLimits()) {
                 return Finish(*outcome);
             }
         }
         std::uint64_t key = 0;
-        const PositionId id = Open_.Pop(key);
+        // Every position waits in both queues; they take turns, and the copy left in
+        // the other queue is passed over once the position is expanded.
+        Turn_ = Cells_ ? Turn_ ^ 1 : 0;
+        if (Open_[Turn_].Empty()) {
+            continue;
+        }
+        const PositionId id = Open_[Turn_].Pop(key);
         const PositionHeader& header = Store_->Header(id);
         if ((header.Flags & TPositionStore::Expanded) != 0 || Primary(header) != key >> 32) {
             continue;

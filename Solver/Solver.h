@@ -7,12 +7,14 @@
 #include "Solver/DeadlockDetector.h"
 #include "Solver/FeatureQueue.h"
 #include "Solver/GoalRoom.h"
+#include "Solver/Hotspots.h"
 #include "Solver/PositionStore.h"
 #include "Solver/PushDistances.h"
 #include "Solver/SolutionMoves.h"
 #include "Solver/SolverLevel.h"
 #include "Solver/SolverTypes.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -33,7 +35,9 @@ namespace lodrin {
 // the first solution found has the fewest pushes. The default mode finds some
 // solution fast: a move takes one box to any square it can reach; the open
 // positions are kept in cells by how many boxes stand on goals and how many areas
-// they close off, and the search takes the cells in turn; within a cell it takes
+// they close off, and the search takes the cells in turn. A second queue holds the
+// same positions in cells that also count the hotspots (boxes that cut another box
+// off from every goal), and the two queues take turns. Within a cell it takes
 // the position reached with the fewest moves that no advisor recommended (the move
 // that lowers the bound most, the one that puts a box on a goal, the one that
 // opens an area), then the lowest bound.
@@ -69,13 +73,15 @@ private:
     int Reach(int from, std::vector<std::uint32_t>& marks, std::uint32_t stamp);
     int CountAreas(int keeper, int& lowest);
     void CountOtherAreasOfBoxes();
+    void CountHotspots();
+    int ChildHotspots(int box, int from, int to) const;
     int CountOtherAreas(std::uint32_t first);
     int PackedInOrder() const;
     std::uint32_t Bound();
     std::uint32_t ChildBound(int box, int to);
     std::uint32_t Primary(const PositionHeader& header) const;
     std::uint64_t Key(const PositionHeader& header);
-    std::uint16_t CellOf(int onGoals, int areas) const;
+    std::uint16_t CellOf(int packed, int areas) const;
 
     void Expand(PositionId id);
     void ExpandPushes(bool corral);
@@ -88,6 +94,8 @@ private:
     void AddChild(int box, int to, int keeper, std::uint32_t pushes, int areaLow, int parts);
     void CommitChildren();
     bool Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id);
+    void Queue(const PositionHeader& header, PositionId id);
+    std::size_t QueueBytes() const;
 
     std::optional<SolverOutcome> CheckLimits();
     void Report();
@@ -103,6 +111,7 @@ private:
     std::unique_ptr<TBoxMoves> Mover_;
     std::unique_ptr<TCorralDeadlocks> Corrals_;
     std::unique_ptr<TBoxRouter> Router_;
+    std::unique_ptr<THotspots> Hotspots_;
     std::vector<GoalRoom> Rooms_;
     std::vector<int> RoomOf_; // square -> room it lies in, or -1
     std::vector<int> DoorOf_; // square -> room whose doorway it is, or -1
@@ -110,7 +119,9 @@ private:
     std::vector<int> Order_;  // the goals in an order they can be filled in
     std::vector<std::uint64_t> BoxKey_, KeeperKey_;
     std::unique_ptr<TPositionStore> Store_;
-    TFeatureQueue Open_;
+    // The open positions, twice over: cells without and with the hotspots.
+    std::array<TFeatureQueue, 2> Open_;
+    int Turn_ = 0;
     std::uint32_t Pushed_ = 0; // positions put into the queue, for the order of equal keys
     TAssignment Assignment_;
     bool UseAssignment_ = true;
@@ -143,6 +154,7 @@ private:
     std::vector<std::int32_t> SavedRow_;
     std::vector<unsigned> FirstDirs_; // per box: the directions its first push may take
     std::vector<int> OtherAreas_;     // per box: the areas not touching its square
+    std::vector<int> Hot_;            // per box: the boxes it cuts off from every goal
     std::vector<Child> Children_;
     std::vector<std::uint16_t> ChildBoxes_;
     PositionId Found_ = NoPosition;
