@@ -562,9 +562,8 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         child.Areas = 1 + CountOtherAreas(firstStamp);
     }
     header.Cell = CellOf(Order_.empty() ? child.OnGoals : child.Packed, child.Areas);
-    header.Hotspots =
-        static_cast<std::uint8_t>(Cells_ ? std::min(ChildHotspots(box, from, to), HotspotCap) : 0);
     if (child.Known != NoPosition) {
+        // A stored position keeps its bound and hotspots; only its way here may change.
         header.Bound = Store_->Header(child.Known).Bound;
     } else {
         header.Bound = ChildBound(box, to);
@@ -572,6 +571,8 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
             ChildBoxes_.resize(child.Boxes);
             return;
         }
+        header.Hotspots = static_cast<std::uint8_t>(
+            Cells_ ? std::min(ChildHotspots(box, from, to), HotspotCap) : 0);
     }
     Children_.push_back(child);
 }

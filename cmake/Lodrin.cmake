@@ -163,13 +163,10 @@ function(lodrin_check_program_without program)
     endforeach()
 endfunction()
 
-# Fails the configure step when one of the programs links a test-only library.
+# Fails the configure step when one of the programs links the test-only library `lib`.
 function(lodrin_check_programs_skip lib)
     foreach(program IN ITEMS ${ARGN})
-        lodrin_links_to(${program} ${lib} linked)
-        if(linked)
-            message(FATAL_ERROR "${program} links the test-only library ${lib}")
-        endif()
+        lodrin_check_program_without(${program} ${lib})
     endforeach()
 endfunction()
 
