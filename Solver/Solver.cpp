@@ -21,8 +21,11 @@ constexpr std::uint64_t CheckEvery = 64;
 constexpr double ReportSeconds = 0.25;
 // Feature cells: boxes on goals (or packed) times this, plus the areas, capped below it.
 constexpr int AreaCells = 64;
-// The hotspots a position's cell tells apart in the second queue.
+// The hotspots a position's cell tells apart in a search that counts them; there,
+// the areas are capped at the same figure, and a cell is (packed, areas, hotspots).
 constexpr int HotspotCap = 7;
+// Expansions a search makes in its turn before the next one takes over.
+constexpr std::uint64_t TurnExpansions = 512;
 // More boxes than this go without hotspots: each child counts them for every box.
 constexpr int HotspotBoxLimit = 64;
 
@@ -295,17 +298,26 @@ std::uint32_t TSolver::Primary(const PositionHeader& header) const {
 }
 
 std::uint64_t TSolver::Key(const PositionHeader& header) {
-    const std::uint32_t second = ByWeight_ ? header.Bound : ~Pushed_++;
+    const std::uint32_t second = ByWeight_ ? header.Bound : ~Run_->Pushed++;
     return std::uint64_t{Primary(header)} << 32 | second;
 }
 
-// The feature cell of a position: boxes on goals and areas closed off.
-std::uint16_t TSolver::CellOf(int packed, int areas) const {
+// The feature cell of a position: boxes on goals and areas closed off, and in a
+// search that counts them, the hotspots.
+std::uint16_t TSolver::CellOf(int packed, int areas, int hotspots) const {
     if (!Cells_) {
         return 0;
     }
-    return static_cast<std::uint16_t>(std::min(packed, 511) * AreaCells +
-                                      std::min(areas, AreaCells - 1));
+    const int features =
+        Run_->Hot ? std::min(areas, HotspotCap) * (HotspotCap + 1) + std::min(hotspots, HotspotCap)
+                  : std::min(areas, AreaCells - 1);
+    return static_cast<std::uint16_t>(std::min(packed, 511) * AreaCells + features);
+}
+
+// The areas a cell of the running search counts (capped as the cell caps them).
+int TSolver::AreasOfCell(std::uint16_t cell) const {
+    const int features = cell % AreaCells;
+    return Run_->Hot ? features / (HotspotCap + 1) : features;
 }
 
 // A box in a corridor one square wide, with the keeper behind it in the same
@@ -363,22 +375,21 @@ void TSolver::PackIntoRoom(int& to, int& keeper, std::uint32_t& steps) {
     }
 }
 
-// Puts a stored position into the open queues: the second one's cells tell its
-// hotspots apart, the first one's do not.
 void TSolver::Queue(const PositionHeader& header, PositionId id) {
-    const std::uint64_t key = Key(header);
-    Open_[0].Push(header.Cell, key, id);
-    if (Cells_) {
-        Open_[1].Push(std::uint32_t{header.Cell} * (HotspotCap + 1) + header.Hotspots, key, id);
-    }
+    Run_->Open.Push(header.Cell, Key(header), id);
 }
 
-std::size_t TSolver::QueueBytes() const {
-    return Open_[0].MemoryBytes() + Open_[1].MemoryBytes();
+// The bytes every search holds in its table and queue.
+std::size_t TSolver::SearchBytes() const {
+    std::size_t bytes = 0;
+    for (const Run& run : Runs_) {
+        bytes += (run.Store ? run.Store->MemoryBytes() : 0) + run.Open.MemoryBytes();
+    }
+    return bytes;
 }
 
 bool TSolver::Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id) {
-    const std::size_t used = FixedBytes_ + Store_->MemoryBytes() + QueueBytes();
+    const std::size_t used = FixedBytes_ + SearchBytes();
     if (used + Store_->BytesForNext() > MemoryLimit_) {
         OutOfMemory_ = true;
         return false;
@@ -550,7 +561,7 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         return;
     }
     if (Cells_ && child.Known != NoPosition) {
-        child.Areas = Store_->Header(child.Known).Cell % AreaCells;
+        child.Areas = AreasOfCell(Store_->Header(child.Known).Cell);
     } else if (Cells_ && parts >= 0) {
         // The areas away from the box's old square stay; the one it left, joined
         // with that square, falls into `parts`.
@@ -561,9 +572,9 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         }
         child.Areas = 1 + CountOtherAreas(firstStamp);
     }
-    header.Cell = CellOf(Order_.empty() ? child.OnGoals : child.Packed, child.Areas);
     if (child.Known != NoPosition) {
-        // A stored position keeps its bound and hotspots; only its way here may change.
+        // A stored position keeps its bound, hotspots and cell; only its way here may
+        // change.
         header.Bound = Store_->Header(child.Known).Bound;
     } else {
         header.Bound = ChildBound(box, to);
@@ -571,8 +582,8 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
             ChildBoxes_.resize(child.Boxes);
             return;
         }
-        header.Hotspots = static_cast<std::uint8_t>(
-            Cells_ ? std::min(ChildHotspots(box, from, to), HotspotCap) : 0);
+        const int hotspots = Cells_ && Run_->Hot ? ChildHotspots(box, from, to) : 0;
+        header.Cell = CellOf(Order_.empty() ? child.OnGoals : child.Packed, child.Areas, hotspots);
     }
     Children_.push_back(child);
 }
@@ -644,7 +655,9 @@ void TSolver::Expand(PositionId id) {
     ParentMatched_ = false;
     CountPacked();
     ParentPacked_ = PackedInOrder();
-    CountHotspots();
+    if (Run_->Hot) {
+        CountHotspots();
+    }
     const bool corral = Pruner_->Find(BoxAt_.data(), ReachMark_.data(), ReachStamp_);
     Figures_.Corrals += corral;
     if (corral && !Pruner_->Pushes().empty() &&
@@ -666,8 +679,11 @@ void TSolver::Expand(PositionId id) {
 void TSolver::Report() {
     const auto now = std::chrono::steady_clock::now();
     Figures_.Seconds = std::chrono::duration<double>(now - Start_).count();
-    Figures_.Stored = Store_ ? Store_->Count() : 0;
-    Figures_.MemoryBytes = FixedBytes_ + (Store_ ? Store_->MemoryBytes() : 0) + QueueBytes();
+    Figures_.Stored = 0;
+    for (const Run& run : Runs_) {
+        Figures_.Stored += run.Store ? run.Store->Count() : 0;
+    }
+    Figures_.MemoryBytes = FixedBytes_ + SearchBytes();
     LastReport_ = now;
     if (Progress_) {
         Progress_(Figures_);
@@ -718,11 +734,18 @@ SolverResult TSolver::Solution(PositionId last) {
     return result;
 }
 
-// One search from the start with the present rules; the outcome, or a solution.
-SolverResult TSolver::Search() {
-    Store_ = std::make_unique<TPositionStore>(BoxCount_);
-    Open_ = {};
-    Turn_ = 0;
+void TSolver::Switch(Run& run) {
+    Run_ = &run;
+    Store_ = run.Store.get();
+}
+
+// Searches from the start with the present rules, `runs` searches taking turns
+// (the second one counts hotspots); the outcome, or a solution. All of them follow
+// the same moves, so the one that runs out of positions has proved that no
+// solution exists under these rules.
+SolverResult TSolver::Search(int runs) {
+    Runs_.clear();
+    Runs_.resize(static_cast<std::size_t>(runs));
     Found_ = NoPosition;
     OutOfMemory_ = false;
     MacroUsed_ = false;
@@ -746,27 +769,41 @@ SolverResult TSolver::Search() {
     if (deadlocked) {
         return Finish(SolverOutcome::Unsolvable);
     }
-    PositionId rootId = NoPosition;
-    if (!Store(root, Boxes_.data(), rootId)) {
-        return Finish(SolverOutcome::OutOfMemory);
+    for (std::size_t r = 0; r < Runs_.size(); ++r) {
+        Run& run = Runs_[r];
+        run.Hot = r == 1;
+        run.Store = std::make_unique<TPositionStore>(BoxCount_);
+        Switch(run);
+        PositionId rootId = NoPosition;
+        if (!Store(root, Boxes_.data(), rootId)) {
+            return Finish(SolverOutcome::OutOfMemory);
+        }
+        if (root.Bound == 0) {
+            return Solution(rootId);
+        }
     }
-    if (root.Bound == 0) {
-        return Solution(rootId);
-    }
-    while (!Open_[0].Empty() || !Open_[1].Empty()) {
+    std::size_t turn = 0;
+    std::uint64_t turnStart = 0;
+    Switch(Runs_[turn]);
+    for (;;) {
         if (Figures_.Explored % CheckEvery == 0) {
             if (const auto outcome = CheckLimits()) {
                 return Finish(*outcome);
             }
         }
-        std::uint64_t key = 0;
-        // Every position waits in both queues; they take turns, and the copy left in
-        // the other queue is passed over once the position is expanded.
-        Turn_ = Cells_ ? Turn_ ^ 1 : 0;
-        if (Open_[Turn_].Empty()) {
-            continue;
+        if (Figures_.Explored - turnStart >= TurnExpansions) {
+            // The next search that still has memory takes its turn.
+            do {
+                turn = (turn + 1) % Runs_.size();
+            } while (Runs_[turn].OutOfMemory);
+            Switch(Runs_[turn]);
+            turnStart = Figures_.Explored;
         }
-        const PositionId id = Open_[Turn_].Pop(key);
+        if (Run_->Open.Empty()) {
+            return Finish(SolverOutcome::Unsolvable);
+        }
+        std::uint64_t key = 0;
+        const PositionId id = Run_->Open.Pop(key);
         const PositionHeader& header = Store_->Header(id);
         if ((header.Flags & TPositionStore::Expanded) != 0 || Primary(header) != key >> 32) {
             continue;
@@ -781,10 +818,20 @@ SolverResult TSolver::Search() {
             return Solution(Found_);
         }
         if (OutOfMemory_) {
-            return Finish(SolverOutcome::OutOfMemory);
+            // This search gives its memory to the others, if any are left; the last
+            // one keeps its figures for the report.
+            Run_->OutOfMemory = true;
+            if (std::all_of(Runs_.begin(), Runs_.end(),
+                            [](const Run& run) { return run.OutOfMemory; })) {
+                return Finish(SolverOutcome::OutOfMemory);
+            }
+            Run_->Store.reset();
+            Run_->Open = TFeatureQueue{};
+            Store_ = nullptr;
+            OutOfMemory_ = false;
+            turnStart = Figures_.Explored - TurnExpansions;
         }
     }
-    return Finish(SolverOutcome::Unsolvable);
 }
 
 SolverResult TSolver::Solve(const std::atomic<bool>* stop, const SolverProgressFn& progress) {
@@ -799,12 +846,15 @@ SolverResult TSolver::Solve(const std::atomic<bool>* stop, const SolverProgressF
     BoxMoves_ = !Options_.Optimal;
     Cells_ = !Options_.Optimal;
     ByWeight_ = !Options_.Optimal;
-    SolverResult result = Search();
+    // A second search that counts hotspots needs their table, and only the fast
+    // mode's cells tell them apart.
+    const bool hot = Cells_ && Hotspots_ && Hotspots_->Known();
+    SolverResult result = Search(hot ? 2 : 1);
     if (result.Outcome == SolverOutcome::Unsolvable && MacroUsed_) {
         // The macros never leave a box inside a tunnel or out of a room's order;
         // only a search without them proves that no solution exists.
         Macros_ = false;
-        result = Search();
+        result = Search(1);
     }
     return result;
 }

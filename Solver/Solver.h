@@ -14,7 +14,6 @@
 #include "Solver/SolverLevel.h"
 #include "Solver/SolverTypes.h"
 
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -35,12 +34,13 @@ namespace lodrin {
 // the first solution found has the fewest pushes. The default mode finds some
 // solution fast: a move takes one box to any square it can reach; the open
 // positions are kept in cells by how many boxes stand on goals and how many areas
-// they close off, and the search takes the cells in turn. A second queue holds the
-// same positions in cells that also count the hotspots (boxes that cut another box
-// off from every goal), and the two queues take turns. Within a cell it takes
-// the position reached with the fewest moves that no advisor recommended (the move
-// that lowers the bound most, the one that puts a box on a goal, the one that
-// opens an area), then the lowest bound.
+// they close off, and the search takes the cells in turn. Two such searches take
+// turns, each with its own table and queue: the second one's cells also count the
+// hotspots (boxes that cut another box off from every goal), which leads it down
+// other lines than the first. Within a cell a search takes the position reached
+// with the fewest moves that no advisor recommended (the move that lowers the
+// bound most, the one that puts a box on a goal, the one that opens an area), then
+// the lowest bound.
 class TSolver {
 public:
     TSolver(SolverLevel level, const SolverOptions& options);
@@ -66,8 +66,19 @@ private:
         int Areas = 0;
     };
 
+    // One search from the start: its own positions and open queue. The fast mode
+    // runs several that order their positions differently, in turns.
+    struct Run {
+        std::unique_ptr<TPositionStore> Store;
+        TFeatureQueue Open;
+        bool Hot = false;         // its cells tell the hotspots apart
+        bool OutOfMemory = false; // it stopped when memory ran out
+        std::uint32_t Pushed = 0; // positions put into its queue, for the order of equal keys
+    };
+
     bool Prepare();
-    SolverResult Search();
+    SolverResult Search(int runs);
+    void Switch(Run& run);
     void LoadPosition(PositionId id);
     void UnloadPosition();
     int Reach(int from, std::vector<std::uint32_t>& marks, std::uint32_t stamp);
@@ -81,7 +92,8 @@ private:
     std::uint32_t ChildBound(int box, int to);
     std::uint32_t Primary(const PositionHeader& header) const;
     std::uint64_t Key(const PositionHeader& header);
-    std::uint16_t CellOf(int packed, int areas) const;
+    std::uint16_t CellOf(int packed, int areas, int hotspots) const;
+    int AreasOfCell(std::uint16_t cell) const;
 
     void Expand(PositionId id);
     void ExpandPushes(bool corral);
@@ -95,7 +107,7 @@ private:
     void CommitChildren();
     bool Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id);
     void Queue(const PositionHeader& header, PositionId id);
-    std::size_t QueueBytes() const;
+    std::size_t SearchBytes() const;
 
     std::optional<SolverOutcome> CheckLimits();
     void Report();
@@ -118,11 +130,9 @@ private:
     std::vector<int> Packed_; // per room: its goals filled in order in the loaded position, or -1
     std::vector<int> Order_;  // the goals in an order they can be filled in
     std::vector<std::uint64_t> BoxKey_, KeeperKey_;
-    std::unique_ptr<TPositionStore> Store_;
-    // The open positions, twice over: cells without and with the hotspots.
-    std::array<TFeatureQueue, 2> Open_;
-    int Turn_ = 0;
-    std::uint32_t Pushed_ = 0; // positions put into the queue, for the order of equal keys
+    std::vector<Run> Runs_;
+    Run* Run_ = nullptr;              // the search taking its turn
+    TPositionStore* Store_ = nullptr; // its positions
     TAssignment Assignment_;
     bool UseAssignment_ = true;
     std::size_t MemoryLimit_ = 0;

@@ -107,6 +107,20 @@ TEST(Solver, EndsCleanlyOnStopTimeAndMemory) {
     EXPECT_EQ(result.Outcome, SolverOutcome::OutOfMemory);
     EXPECT_GT(result.Figures.Stored, 1000u);
     EXPECT_LE(result.Figures.MemoryBytes, little.MemoryLimitBytes);
+
+    // The fast mode's two searches share the limit: the first to reach it gives its
+    // memory to the other, and the last one's end is reported.
+    const std::vector<std::string> wide = {
+        "#################", "#@              #", "# $ $ $ $ $ $ $ #", "#  # # # # # #  #",
+        "# $ $ $ $ $ $ $ #", "#  # # # # # #  #", "# $ $ $ $ $ $ $ #", "#  # # # # # #  #",
+        "#               #", "#...............#", "#......         #", "#################",
+    };
+    SolverOptions fast;
+    fast.MemoryLimitBytes = 4 << 20;
+    const SolverResult shared = SolveAndReplay(ReadSolverLevel(wide), fast);
+    EXPECT_EQ(shared.Outcome, SolverOutcome::OutOfMemory);
+    EXPECT_GT(shared.Figures.Stored, 1000u);
+    EXPECT_LE(shared.Figures.MemoryBytes, fast.MemoryLimitBytes);
 }
 
 TEST(Solver, ReportsItsFiguresAndStopsFromTheReport) {
