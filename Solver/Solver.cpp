@@ -21,9 +21,10 @@ constexpr std::uint64_t CheckEvery = 64;
 constexpr double ReportSeconds = 0.25;
 // Feature cells: boxes on goals (or packed) times this, plus the areas, capped below it.
 constexpr int AreaCells = 64;
-// The hotspots a position's cell tells apart in a search that counts them; there,
-// the areas are capped at the same figure, and a cell is (packed, areas, hotspots).
-constexpr int HotspotCap = 7;
+// The hotspots or boxes out of plan a position's cell tells apart in a search that
+// counts them; there, the areas are capped at the same figure, and a cell is
+// (packed, areas, hotspots or boxes out of plan).
+constexpr int SecondCap = 7;
 // Expansions a search makes in its turn before the next one takes over.
 constexpr std::uint64_t TurnExpansions = 512;
 // More boxes than this go without hotspots: each child counts them for every box.
@@ -302,22 +303,23 @@ std::uint64_t TSolver::Key(const PositionHeader& header) {
     return std::uint64_t{Primary(header)} << 32 | second;
 }
 
-// The feature cell of a position: boxes on goals and areas closed off, and in a
-// search that counts them, the hotspots.
-std::uint16_t TSolver::CellOf(int packed, int areas, int hotspots) const {
+// The feature cell of a position in the running search: boxes packed and areas
+// closed off, and the hotspots or the boxes out of plan where it counts them.
+std::uint16_t TSolver::CellOf(int packed, int areas, int second) const {
     if (!Cells_) {
         return 0;
     }
     const int features =
-        Run_->Hot ? std::min(areas, HotspotCap) * (HotspotCap + 1) + std::min(hotspots, HotspotCap)
-                  : std::min(areas, AreaCells - 1);
+        Run_->Cells == RunCells::Areas
+            ? std::min(areas, AreaCells - 1)
+            : std::min(areas, SecondCap) * (SecondCap + 1) + std::min(second, SecondCap);
     return static_cast<std::uint16_t>(std::min(packed, 511) * AreaCells + features);
 }
 
 // The areas a cell of the running search counts (capped as the cell caps them).
 int TSolver::AreasOfCell(std::uint16_t cell) const {
     const int features = cell % AreaCells;
-    return Run_->Hot ? features / (HotspotCap + 1) : features;
+    return Run_->Cells == RunCells::Areas ? features : features / (SecondCap + 1);
 }
 
 // A box in a corridor one square wide, with the keeper behind it in the same
@@ -582,8 +584,11 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
             ChildBoxes_.resize(child.Boxes);
             return;
         }
-        const int hotspots = Cells_ && Run_->Hot ? ChildHotspots(box, from, to) : 0;
-        header.Cell = CellOf(Order_.empty() ? child.OnGoals : child.Packed, child.Areas, hotspots);
+        // Boxes out of plan: on goals that the packing order fills later.
+        const int second = Run_->Cells == RunCells::Hotspots    ? ChildHotspots(box, from, to)
+                           : Run_->Cells == RunCells::OutOfPlan ? child.OnGoals - child.Packed
+                                                                : 0;
+        header.Cell = CellOf(Order_.empty() ? child.OnGoals : child.Packed, child.Areas, second);
     }
     Children_.push_back(child);
 }
@@ -655,7 +660,7 @@ void TSolver::Expand(PositionId id) {
     ParentMatched_ = false;
     CountPacked();
     ParentPacked_ = PackedInOrder();
-    if (Run_->Hot) {
+    if (Run_->Cells == RunCells::Hotspots) {
         CountHotspots();
     }
     const bool corral = Pruner_->Find(BoxAt_.data(), ReachMark_.data(), ReachStamp_);
@@ -739,13 +744,13 @@ void TSolver::Switch(Run& run) {
     Store_ = run.Store.get();
 }
 
-// Searches from the start with the present rules, `runs` searches taking turns
-// (the second one counts hotspots); the outcome, or a solution. All of them follow
-// the same moves, so the one that runs out of positions has proved that no
-// solution exists under these rules.
-SolverResult TSolver::Search(int runs) {
+// Searches from the start with the present rules, a search for each kind of cells
+// taking turns; the outcome, or a solution. All of them follow the same moves, so
+// the one that runs out of positions has proved that no solution exists under
+// these rules.
+SolverResult TSolver::Search(const std::vector<RunCells>& runs) {
     Runs_.clear();
-    Runs_.resize(static_cast<std::size_t>(runs));
+    Runs_.resize(runs.size());
     Found_ = NoPosition;
     OutOfMemory_ = false;
     MacroUsed_ = false;
@@ -771,7 +776,7 @@ SolverResult TSolver::Search(int runs) {
     }
     for (std::size_t r = 0; r < Runs_.size(); ++r) {
         Run& run = Runs_[r];
-        run.Hot = r == 1;
+        run.Cells = runs[r];
         run.Store = std::make_unique<TPositionStore>(BoxCount_);
         Switch(run);
         PositionId rootId = NoPosition;
@@ -846,15 +851,21 @@ SolverResult TSolver::Solve(const std::atomic<bool>* stop, const SolverProgressF
     BoxMoves_ = !Options_.Optimal;
     Cells_ = !Options_.Optimal;
     ByWeight_ = !Options_.Optimal;
-    // A second search that counts hotspots needs their table, and only the fast
-    // mode's cells tell them apart.
-    const bool hot = Cells_ && Hotspots_ && Hotspots_->Known();
-    SolverResult result = Search(hot ? 2 : 1);
+    // Only the fast mode's cells tell the searches apart. One that counts hotspots
+    // needs their table, one that counts boxes out of plan a packing order.
+    std::vector<RunCells> runs = {RunCells::Areas};
+    if (Cells_ && Hotspots_ && Hotspots_->Known()) {
+        runs.push_back(RunCells::Hotspots);
+    }
+    if (Cells_ && !Order_.empty()) {
+        runs.push_back(RunCells::OutOfPlan);
+    }
+    SolverResult result = Search(runs);
     if (result.Outcome == SolverOutcome::Unsolvable && MacroUsed_) {
         // The macros never leave a box inside a tunnel or out of a room's order;
         // only a search without them proves that no solution exists.
         Macros_ = false;
-        result = Search(1);
+        result = Search({RunCells::Areas});
     }
     return result;
 }

@@ -34,10 +34,11 @@ namespace lodrin {
 // the first solution found has the fewest pushes. The default mode finds some
 // solution fast: a move takes one box to any square it can reach; the open
 // positions are kept in cells by how many boxes stand on goals and how many areas
-// they close off, and the search takes the cells in turn. Two such searches take
+// they close off, and the search takes the cells in turn. Three such searches take
 // turns, each with its own table and queue: the second one's cells also count the
-// hotspots (boxes that cut another box off from every goal), which leads it down
-// other lines than the first. Within a cell a search takes the position reached
+// hotspots (boxes that cut another box off from every goal), the third one's the
+// boxes on goals that the packing order fills later, which leads each down other
+// lines than the first. Within a cell a search takes the position reached
 // with the fewest moves that no advisor recommended (the move that lowers the
 // bound most, the one that puts a box on a goal, the one that opens an area), then
 // the lowest bound.
@@ -66,18 +67,25 @@ private:
         int Areas = 0;
     };
 
+    // What a search's cells count besides the boxes packed and the areas.
+    enum class RunCells {
+        Areas,     // nothing else
+        Hotspots,  // boxes that cut another off from every goal
+        OutOfPlan, // boxes on goals that the packing order fills later
+    };
+
     // One search from the start: its own positions and open queue. The fast mode
     // runs several that order their positions differently, in turns.
     struct Run {
         std::unique_ptr<TPositionStore> Store;
         TFeatureQueue Open;
-        bool Hot = false;         // its cells tell the hotspots apart
+        RunCells Cells = RunCells::Areas;
         bool OutOfMemory = false; // it stopped when memory ran out
         std::uint32_t Pushed = 0; // positions put into its queue, for the order of equal keys
     };
 
     bool Prepare();
-    SolverResult Search(int runs);
+    SolverResult Search(const std::vector<RunCells>& runs);
     void Switch(Run& run);
     void LoadPosition(PositionId id);
     void UnloadPosition();
@@ -92,7 +100,7 @@ private:
     std::uint32_t ChildBound(int box, int to);
     std::uint32_t Primary(const PositionHeader& header) const;
     std::uint64_t Key(const PositionHeader& header);
-    std::uint16_t CellOf(int packed, int areas, int hotspots) const;
+    std::uint16_t CellOf(int packed, int areas, int second) const;
     int AreasOfCell(std::uint16_t cell) const;
 
     void Expand(PositionId id);
