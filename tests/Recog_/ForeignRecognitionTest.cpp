@@ -197,6 +197,19 @@ TEST(JoinedWalls, GridAndEveryCell) {
                 {});
             EXPECT_EQ(Text(r), c.Want) << (format == PictureFormat::Png ? "png" : "jpg");
         }
+        // Scaled smoothly by a shade over one and a half (sizes rounded up): the columns and
+        // rows drift from the grid by a fraction of a pixel each, and the sharp floor pattern
+        // far from the first floor square lies beyond a single cell's limit of it. Every cell
+        // right.
+        const QImage scaled = shot.scaled(shot.width() * 3 / 2 + 3, shot.height() * 3 / 2 + 1,
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const RgbPicture picture = test::ThroughFile(scaled, PictureFormat::Png);
+        const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+        ASSERT_TRUE(grid.has_value()) << c.Want;
+        EXPECT_EQ(grid->Cell, 48) << c.Want;
+        const AutoRecognition r = RecognizeCells(
+            picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols}, {});
+        EXPECT_EQ(Text(r), c.Want) << "scaled";
     }
 }
 
