@@ -502,13 +502,26 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     // comes again further inside (a wall); a title bar or a tool bar whose edge happens to lie
     // on a grid line shows nothing of the board. A dark grid line one pixel wide along the
     // tiles' sides shows no edge against a dark background, only a pixel further in.
+    // A row that shows one tile all along (a plain window background whose border lies on a
+    // grid line) must find it away from the far side too, two rows in from either end of the
+    // box where the box is tall enough: a box that spans the background on both sides of the
+    // board finds its copy on the far side.
+    const auto innerEnd = [](int line, int inward, int first, int last) {
+        const int far = inward > 0 ? last - 2 : first + 2;
+        return (far - line) * inward >= 2 ? far : (inward > 0 ? last : first);
+    };
     const auto rowHolds = [&](int row, int line, int inward) {
         bool edge = lattice.Y(line) >= H_;
         for (int c = b.C0; c <= b.C1 && !edge; ++c) {
             edge = StrongTop(lattice, line, c) || StrongTop(lattice, line, c, inward);
         }
+        bool uniform = true;
+        for (int c = b.C0 + 1; c <= b.C1 && uniform; ++c) {
+            uniform = lattice.TrueCopies(row, b.C0, row, c);
+        }
+        const int last = uniform ? innerEnd(row, inward, b.R0, b.R1) : (inward > 0 ? b.R1 : b.R0);
         for (int c = b.C0; c <= b.C1 && edge; ++c) {
-            for (int r = row + 2 * inward; r >= b.R0 && r <= b.R1; r += inward) {
+            for (int r = row + 2 * inward; (last - r) * inward >= 0; r += inward) {
                 for (int cc = b.C0; cc <= b.C1; ++cc) {
                     if (lattice.TrueCopies(row, c, r, cc)) {
                         return true;
@@ -523,8 +536,13 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
         for (int r = b.R0; r <= b.R1 && !edge; ++r) {
             edge = StrongLeft(lattice, r, line) || StrongLeft(lattice, r, line, inward);
         }
+        bool uniform = true;
+        for (int r = b.R0 + 1; r <= b.R1 && uniform; ++r) {
+            uniform = lattice.TrueCopies(b.R0, col, r, col);
+        }
+        const int last = uniform ? innerEnd(col, inward, b.C0, b.C1) : (inward > 0 ? b.C1 : b.C0);
         for (int r = b.R0; r <= b.R1 && edge; ++r) {
-            for (int c = col + 2 * inward; c >= b.C0 && c <= b.C1; c += inward) {
+            for (int c = col + 2 * inward; (last - c) * inward >= 0; c += inward) {
                 for (int rr = b.R0; rr <= b.R1; ++rr) {
                     if (lattice.TrueCopies(r, col, rr, c)) {
                         return true;

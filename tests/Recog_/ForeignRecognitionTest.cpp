@@ -130,33 +130,54 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
     }
 }
 
-// Small levels in the flat look: the window is much wider than the board and its background
+// Small levels in a window much wider than the board. Flat look: the window's background is
 // a shade off the floor (within the noise a copy is allowed in every bin, but off the same way
 // in all of them), and plain squares repeat at every size, so that a grid of a quarter of the
-// cell over the whole window explains the picture as well. The board's frame is the level's,
-// every cell right.
-class FlatLook : public test::SolvedLevelsTest {};
+// cell over the whole window explains the picture as well. Bevelled look scaled to three
+// quarters: the window's border falls on a grid line, and the plain background between it and
+// the board on either side is a copy of the background on the other side. The board's frame
+// is the level's, every cell right.
+class WideWindow : public test::SolvedLevelsTest {};
 
-TEST_F(FlatLook, SmallLevelsInAWideWindow) {
+TEST_F(WideWindow, SmallLevels) {
+    struct Case {
+        test::TileLook Look;
+        int Quarters; // the screenshot scaled to this many quarters
+        std::vector<std::size_t> Levels;
+    };
+    const std::vector<Case> cases = {
+        {test::TileLook::Flat, 4, {0, 105, 115, 130, 190, 195, 225, 270}},
+        {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}},
+    };
     const std::vector<test::SolvedLevel> levels = test::LoadSolvedLevels();
-    for (const std::size_t i : {0U, 105U, 115U, 130U, 190U, 195U, 225U, 270U}) {
-        ASSERT_LT(i, levels.size());
-        const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
-        test::ForeignBoard board;
-        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Flat, 32, &board);
-        for (const auto& [format, quality] :
-             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
-            const RgbPicture picture = test::ThroughFile(shot, format, quality);
-            const std::optional<AutoGrid> grid = FindAutoGrid(picture);
-            ASSERT_TRUE(grid.has_value()) << levels[i].Title;
-            EXPECT_EQ(*grid,
-                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
-                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
-                << levels[i].Title << " quality " << quality;
-            const AutoRecognition r = RecognizeCells(
-                picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols},
-                {});
-            EXPECT_EQ(Text(r), Expected(rows)) << levels[i].Title << " quality " << quality;
+    for (const Case& c : cases) {
+        for (const std::size_t i : c.Levels) {
+            ASSERT_LT(i, levels.size());
+            const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
+            test::ForeignBoard board;
+            QImage shot = test::ForeignScreenshot(rows, c.Look, 32, &board);
+            if (c.Quarters != 4) {
+                shot = shot.scaled(shot.width() * c.Quarters / 4, shot.height() * c.Quarters / 4,
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
+            for (const auto& [format, quality] :
+                 {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+                const RgbPicture picture = test::ThroughFile(shot, format, quality);
+                const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+                ASSERT_TRUE(grid.has_value()) << levels[i].Title;
+                const std::string where = levels[i].Title + " quality " + std::to_string(quality);
+                EXPECT_EQ(grid->Cell, 32 * c.Quarters / 4) << where;
+                // Scaling smooths the board's outer line over two pixels.
+                const int slack = c.Quarters == 4 ? 0 : 1;
+                EXPECT_NEAR(grid->Left, board.Origin.x() * c.Quarters / 4, slack) << where;
+                EXPECT_NEAR(grid->Top, board.Origin.y() * c.Quarters / 4, slack) << where;
+                ASSERT_EQ(grid->Rows, static_cast<int>(rows.size())) << where;
+                ASSERT_EQ(grid->Cols, static_cast<int>(rows[0].size())) << where;
+                const AutoRecognition r = RecognizeCells(
+                    picture,
+                    {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols}, {});
+                EXPECT_EQ(Text(r), Expected(rows)) << where;
+            }
         }
     }
 }
