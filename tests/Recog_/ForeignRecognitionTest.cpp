@@ -135,8 +135,10 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // in all of them), and plain squares repeat at every size, so that a grid of a quarter of the
 // cell over the whole window explains the picture as well. Bevelled look scaled to three
 // quarters: the window's border falls on a grid line, and the plain background between it and
-// the board on either side is a copy of the background on the other side. The board's frame
-// is the level's, every cell right.
+// the board on either side is a copy of the background on the other side. Levels of three
+// and four rows, flat look: the window's tool bars and text hold more edges than the board,
+// and the board's period stands out less than theirs. The board's frame is the level's, every
+// cell right.
 class WideWindow : public test::SolvedLevelsTest {};
 
 TEST_F(WideWindow, SmallLevels) {
@@ -144,15 +146,32 @@ TEST_F(WideWindow, SmallLevels) {
         test::TileLook Look;
         int Quarters; // the screenshot scaled to this many quarters
         std::vector<std::size_t> Levels;
+        std::vector<std::vector<std::string>> Drawn; // levels of its own
     };
     const std::vector<Case> cases = {
-        {test::TileLook::Flat, 4, {0, 105, 115, 130, 190, 195, 225, 270}},
-        {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}},
+        {test::TileLook::Flat, 4, {0, 105, 115, 130, 190, 195, 225, 270}, {}},
+        {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}, {}},
+        {test::TileLook::Flat,
+         4,
+         {},
+         {{"#########", "#@ $ $..#", "#########"},
+          {"########", "#@  $ .#", "########"},
+          {"########", "#@ $ $.#", "#.     #", "########"},
+          {"#######", "#@$ . #", "#  $. #", "#######"},
+          {"  #####", "###@$.#", "#   $.#", "#######"},
+          {"########", "#. $ @ #", "#  $ . #", "########"}}},
     };
-    const std::vector<test::SolvedLevel> levels = test::LoadSolvedLevels();
+    const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
     for (const Case& c : cases) {
+        std::vector<test::SolvedLevel> levels;
         for (const std::size_t i : c.Levels) {
-            ASSERT_LT(i, levels.size());
+            ASSERT_LT(i, solved.size());
+            levels.push_back(solved[i]);
+        }
+        for (const std::vector<std::string>& drawn : c.Drawn) {
+            levels.push_back({"", drawn, drawn[1], ""});
+        }
+        for (std::size_t i = 0; i < levels.size(); ++i) {
             const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
             test::ForeignBoard board;
             QImage shot = test::ForeignScreenshot(rows, c.Look, 32, &board);
