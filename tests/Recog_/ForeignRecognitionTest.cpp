@@ -130,18 +130,18 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
     }
 }
 
-// Small levels in a window much wider than the board. Flat look: the window's background is
+// Levels in a window much wider than the board. Flat look: the window's background is
 // a shade off the floor (within the noise a copy is allowed in every bin, but off the same way
 // in all of them), and plain squares repeat at every size, so that a grid of a quarter of the
 // cell over the whole window explains the picture as well. Bevelled look scaled to three
 // quarters: the window's border falls on a grid line, and the plain background between it and
 // the board on either side is a copy of the background on the other side. Levels of three
 // and four rows, flat look: the window's tool bars and text hold more edges than the board,
-// and the board's period stands out less than theirs. The board's frame is the level's, every
-// cell right.
-class WideWindow : public test::SolvedLevelsTest {};
+// and the board's period stands out less than theirs; so it does in one larger level (275).
+// The board's frame is the level's, every cell right.
+class WindowedLevels : public test::SolvedLevelsTest {};
 
-TEST_F(WideWindow, SmallLevels) {
+TEST_F(WindowedLevels, FrameAndEveryCell) {
     struct Case {
         test::TileLook Look;
         int Quarters; // the screenshot scaled to this many quarters
@@ -153,7 +153,7 @@ TEST_F(WideWindow, SmallLevels) {
         {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}, {}},
         {test::TileLook::Flat,
          4,
-         {},
+         {275},
          {{"#########", "#@ $ $..#", "#########"},
           {"########", "#@  $ .#", "########"},
           {"########", "#@ $ $.#", "#.     #", "########"},
