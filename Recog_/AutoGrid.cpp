@@ -24,6 +24,8 @@ constexpr int CopyReach = 2;
 constexpr int CopySignatureSide = 8;
 // The strongest periods of the edges that are tried, with their multiples and divisors.
 constexpr int PeakCount = 5;
+// A half cell that leaves no more than this share of a cell's unexplained edges is the board's.
+constexpr long HalfCellExcess = 4;
 // When none of those sizes holds a board, this many periods are tried.
 constexpr int FallbackPeakCount = 20;
 // A larger cell wins over the best one while the edges it leaves unexplained grow by no more
@@ -135,6 +137,8 @@ public:
     std::optional<AutoGrid> Find() const;
 
 private:
+    std::optional<AutoGrid> HalfCell(const std::vector<Lattice>& lattices, const Lattice*& chosen,
+                                     const AutoGrid& grid) const;
     std::optional<AutoGrid> SmallBoard(const std::vector<Candidate>& tried,
                                        const Region& common) const;
     std::vector<long> ColumnProfile() const;
@@ -610,6 +614,7 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     const Lattice* chosen = Choose(lattices);
     Lattice whole;
     std::optional<AutoGrid> grid = chosen == first ? rough : Extent(*chosen);
+    grid = grid ? HalfCell(lattices, chosen, *grid) : grid;
     for (std::optional<Candidate> larger = grid ? WholeTile(*grid) : std::nullopt; larger;
          larger = WholeTile(*grid)) {
         Lattice doubled = Evaluate(*larger);
@@ -625,6 +630,31 @@ std::optional<AutoGrid> TGridFinder::Find() const {
         grid = ThinLineShift(*chosen, *grid);
     }
     return grid && LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
+}
+
+// A large board of few tile kinds repeats in blocks of two by two tiles nearly as well as
+// tile by tile, and the block may win within the slack; but its frame can only hold whole
+// blocks, and its cells repeat less. When the half cell explains the board at least as well
+// and its frame holds the block's, and either holds more or leaves a small share of the
+// block's unexplained edges, the half cell is the board's (a tile whose drawing repeats at
+// half the tile frames the same board at either size, and explains it about as well).
+std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattices,
+                                              const Lattice*& chosen, const AutoGrid& grid) const {
+    for (const Lattice& half : lattices) {
+        if (2 * half.Grid.Cell != chosen->Grid.Cell ||
+            half.UnexplainedEdges > chosen->UnexplainedEdges) {
+            continue;
+        }
+        const std::optional<AutoGrid> halved = Extent(half);
+        if (halved && halved->Left <= grid.Left && halved->Top <= grid.Top &&
+            halved->Right() >= grid.Right() && halved->Bottom() >= grid.Bottom() &&
+            (halved->Rows * halved->Cols > 4 * grid.Rows * grid.Cols ||
+             HalfCellExcess * half.UnexplainedEdges <= chosen->UnexplainedEdges)) {
+            chosen = &half;
+            return halved;
+        }
+    }
+    return grid;
 }
 
 // A small board in a large window: the window's tool bars and text may explain the whole

@@ -138,7 +138,8 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // the board on either side is a copy of the background on the other side. Levels of three
 // and four rows, flat look: the window's tool bars and text hold more edges than the board,
 // and the board's period stands out less than theirs; so it does in one larger level (275).
-// The board's frame is the level's, every cell right.
+// A large level (250) of few tile kinds repeats in blocks of two by two tiles nearly as well
+// as tile by tile. The board's frame is the level's, every cell right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
 TEST_F(WindowedLevels, FrameAndEveryCell) {
@@ -153,7 +154,7 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
         {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}, {}},
         {test::TileLook::Flat,
          4,
-         {275},
+         {250, 275},
          {{"#########", "#@ $ $..#", "#########"},
           {"########", "#@  $ .#", "########"},
           {"########", "#@ $ $.#", "#.     #", "########"},
