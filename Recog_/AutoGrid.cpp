@@ -633,23 +633,20 @@ std::optional<AutoGrid> TGridFinder::Find() const {
 }
 
 // A large board of few tile kinds repeats in blocks of two by two tiles nearly as well as
-// tile by tile, and the block may win within the slack; but its frame can only hold whole
-// blocks, and its cells repeat less. When the half cell explains the board at least as well
-// and its frame holds the block's, and either holds more or leaves a small share of the
-// block's unexplained edges, the half cell is the board's (a tile whose drawing repeats at
-// half the tile frames the same board at either size, and explains it about as well).
+// tile by tile, and the block may win within the slack, though its cells repeat less. When
+// the half cell leaves a small share of the block's unexplained edges and its frame holds the
+// block's, the half cell is the board's (a tile whose drawing repeats at half the tile
+// explains the board about as well at either size).
 std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattices,
                                               const Lattice*& chosen, const AutoGrid& grid) const {
     for (const Lattice& half : lattices) {
         if (2 * half.Grid.Cell != chosen->Grid.Cell ||
-            half.UnexplainedEdges > chosen->UnexplainedEdges) {
+            HalfCellExcess * half.UnexplainedEdges > chosen->UnexplainedEdges) {
             continue;
         }
         const std::optional<AutoGrid> halved = Extent(half);
         if (halved && halved->Left <= grid.Left && halved->Top <= grid.Top &&
-            halved->Right() >= grid.Right() && halved->Bottom() >= grid.Bottom() &&
-            (halved->Rows * halved->Cols > 4 * grid.Rows * grid.Cols ||
-             HalfCellExcess * half.UnexplainedEdges <= chosen->UnexplainedEdges)) {
+            halved->Right() >= grid.Right() && halved->Bottom() >= grid.Bottom()) {
             chosen = &half;
             return halved;
         }
