@@ -26,7 +26,9 @@ constexpr int CopySignatureSide = 8;
 constexpr int PeakCount = 5;
 // A half cell that leaves no more than this share of a cell's unexplained edges is the board's.
 constexpr long HalfCellExcess = 4;
-// When none of those sizes holds a board, this many periods are tried.
+// When none of those sizes holds a board, this many periods are tried, and the grid lines of
+// a board found among them must hold this many times their share of its edges.
+constexpr double FallbackLineExcess = 1.5;
 constexpr int FallbackPeakCount = 20;
 // A larger cell wins over the best one while the edges it leaves unexplained grow by no more
 // than this share of the edges the best one explains (tiles drawn in repeated pieces, a few
@@ -150,7 +152,7 @@ private:
     static const Lattice* Choose(const std::vector<Lattice>& lattices);
     long EdgesIn(int x0, int y0, int x1, int y1) const;
     std::optional<AutoGrid> Extent(const Lattice& lattice) const;
-    bool LinesStandOut(const AutoGrid& grid) const;
+    bool LinesStandOut(const AutoGrid& grid, double excess = LineExcess) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
@@ -693,7 +695,7 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
             continue;
         }
         grid = ThinLineShift(lattice, *grid);
-        if (LinesStandOut(*grid)) {
+        if (LinesStandOut(*grid, FallbackLineExcess)) {
             return grid;
         }
     }
@@ -809,7 +811,7 @@ std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
 
 // Whether the board's grid lines carry clearly more edges than its other columns and rows:
 // noise and texture repeat at every size, a grid only along its lines.
-bool TGridFinder::LinesStandOut(const AutoGrid& grid) const {
+bool TGridFinder::LinesStandOut(const AutoGrid& grid, double excess) const {
     const int x0 = grid.Left, y0 = grid.Top;
     const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
     long onLinesX = 0, allX = 0, onLinesY = 0, allY = 0;
@@ -827,7 +829,7 @@ bool TGridFinder::LinesStandOut(const AutoGrid& grid) const {
     // The lines are one column in Cell; they stand out when they hold LineExcess times
     // their share of the edges.
     const auto standsOut = [&](long onLines, long all) {
-        return static_cast<double>(onLines) * grid.Cell >= LineExcess * static_cast<double>(all);
+        return static_cast<double>(onLines) * grid.Cell >= excess * static_cast<double>(all);
     };
     return standsOut(onLinesX, allX) && standsOut(onLinesY, allY);
 }
