@@ -202,6 +202,27 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
     }
 }
 
+// Where the grid is hard to find, no grid is better than a wrong one: the weaker periods tried
+// for a small board must not frame a few tool bars and the board at a size of their own
+// (Microban 1, flat look, JPEG, where a 10-pixel grid stood out enough to be taken).
+TEST_F(WindowedLevels, NoGridRatherThanAWrongOne) {
+    const std::vector<test::SolvedLevel> levels = test::LoadSolvedLevels();
+    ASSERT_GT(levels.size(), 90U);
+    const std::vector<std::string> rows = test::MarkInside(levels[90].Rows);
+    test::ForeignBoard board;
+    const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Flat, 32, &board);
+    for (const int quality : {50, 75, 90}) {
+        const std::optional<AutoGrid> grid =
+            FindAutoGrid(test::ThroughFile(shot, PictureFormat::Jpeg, quality));
+        if (grid) {
+            EXPECT_EQ(*grid,
+                      (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
+                                static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
+                << levels[90].Title << " quality " << quality;
+        }
+    }
+}
+
 // Walls drawn in one piece (a rim only where no wall adjoins), a floor pattern that repeats
 // half a tile away diagonally and boxes on goals drawn like boxes: the grid is the tiles', not
 // the pattern's half; the walls along an edge, at a corner and inside a block are one family;
