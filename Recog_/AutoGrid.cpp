@@ -24,6 +24,12 @@ constexpr int CopyReach = 2;
 constexpr int CopySignatureSide = 8;
 // The strongest periods of the edges that are tried, with their multiples and divisors.
 constexpr int PeakCount = 5;
+// A half cell that leaves no more than this share of a cell's unexplained edges is the board's.
+constexpr long HalfCellExcess = 4;
+// When none of those sizes holds a board, this many periods are tried, and the grid lines of
+// a board found among them must hold this many times their share of its edges.
+constexpr double FallbackLineExcess = 1.5;
+constexpr int FallbackPeakCount = 20;
 // A larger cell wins over the best one while the edges it leaves unexplained grow by no more
 // than this share of the edges the best one explains (tiles drawn in repeated pieces, a few
 // unique tiles).
@@ -133,16 +139,20 @@ public:
     std::optional<AutoGrid> Find() const;
 
 private:
+    std::optional<AutoGrid> HalfCell(const std::vector<Lattice>& lattices, const Lattice*& chosen,
+                                     const AutoGrid& grid) const;
+    std::optional<AutoGrid> SmallBoard(const std::vector<Candidate>& tried,
+                                       const Region& common) const;
     std::vector<long> ColumnProfile() const;
     std::vector<long> RowProfile() const;
-    std::vector<Candidate> Candidates() const;
+    std::vector<Candidate> Candidates(int peakCount) const;
     static Region CommonRegion(const std::vector<Candidate>& candidates, int width, int height);
     Lattice Evaluate(const Candidate& candidate) const;
     void Weigh(Lattice& lattice, const Region& region) const;
     static const Lattice* Choose(const std::vector<Lattice>& lattices);
     long EdgesIn(int x0, int y0, int x1, int y1) const;
     std::optional<AutoGrid> Extent(const Lattice& lattice) const;
-    bool LinesStandOut(const AutoGrid& grid) const;
+    bool LinesStandOut(const AutoGrid& grid, double excess = LineExcess) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
@@ -265,7 +275,7 @@ std::vector<long> TGridFinder::RowProfile() const {
 // The periods whose edges stand out most over both directions, with their multiples and
 // divisors: a tile drawn in repeated pieces shows the piece's period, a regular layout a
 // multiple of the tile's.
-std::vector<Candidate> TGridFinder::Candidates() const {
+std::vector<Candidate> TGridFinder::Candidates(int peakCount) const {
     const int largest = std::min({AutoGridMaxCell, W_ / MinBoardSide, H_ / MinBoardSide});
     if (largest < AutoGridMinCell) {
         return {};
@@ -281,7 +291,7 @@ std::vector<Candidate> TGridFinder::Candidates() const {
     }
     std::sort(peaks.begin(), peaks.end());
     std::vector<int> sizes;
-    for (std::size_t i = 0; i < peaks.size() && i < PeakCount; ++i) {
+    for (std::size_t i = 0; i < peaks.size() && i < static_cast<std::size_t>(peakCount); ++i) {
         const int s = peaks[i].second;
         for (int k = 1; k <= 4; ++k) {
             if (s * k <= largest) {
@@ -502,15 +512,32 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     // comes again further inside (a wall); a title bar or a tool bar whose edge happens to lie
     // on a grid line shows nothing of the board. A dark grid line one pixel wide along the
     // tiles' sides shows no edge against a dark background, only a pixel further in.
+    // A row that shows one tile all along (a plain window background whose border lies on a
+    // grid line) must find it in a cell with an edge on a side of its own, and away from the
+    // far side, two rows in from either end of the box where the box is tall enough: a box
+    // that spans the background on both sides of the board finds its copy on the far side, or
+    // in the plain background between the window's border and the board.
+    const auto boardTile = [&](int row, int col) {
+        return evidence[static_cast<std::size_t>(row * cols + col)] != 0;
+    };
+    const auto innerEnd = [](int line, int inward, int first, int last) {
+        const int far = inward > 0 ? last - 2 : first + 2;
+        return (far - line) * inward >= 2 ? far : (inward > 0 ? last : first);
+    };
     const auto rowHolds = [&](int row, int line, int inward) {
         bool edge = lattice.Y(line) >= H_;
         for (int c = b.C0; c <= b.C1 && !edge; ++c) {
             edge = StrongTop(lattice, line, c) || StrongTop(lattice, line, c, inward);
         }
+        bool uniform = true;
+        for (int c = b.C0 + 1; c <= b.C1 && uniform; ++c) {
+            uniform = lattice.TrueCopies(row, b.C0, row, c);
+        }
+        const int last = uniform ? innerEnd(row, inward, b.R0, b.R1) : (inward > 0 ? b.R1 : b.R0);
         for (int c = b.C0; c <= b.C1 && edge; ++c) {
-            for (int r = row + 2 * inward; r >= b.R0 && r <= b.R1; r += inward) {
+            for (int r = row + 2 * inward; (last - r) * inward >= 0; r += inward) {
                 for (int cc = b.C0; cc <= b.C1; ++cc) {
-                    if (lattice.TrueCopies(row, c, r, cc)) {
+                    if ((!uniform || boardTile(r, cc)) && lattice.TrueCopies(row, c, r, cc)) {
                         return true;
                     }
                 }
@@ -523,10 +550,15 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
         for (int r = b.R0; r <= b.R1 && !edge; ++r) {
             edge = StrongLeft(lattice, r, line) || StrongLeft(lattice, r, line, inward);
         }
+        bool uniform = true;
+        for (int r = b.R0 + 1; r <= b.R1 && uniform; ++r) {
+            uniform = lattice.TrueCopies(b.R0, col, r, col);
+        }
+        const int last = uniform ? innerEnd(col, inward, b.C0, b.C1) : (inward > 0 ? b.C1 : b.C0);
         for (int r = b.R0; r <= b.R1 && edge; ++r) {
-            for (int c = col + 2 * inward; c >= b.C0 && c <= b.C1; c += inward) {
+            for (int c = col + 2 * inward; (last - c) * inward >= 0; c += inward) {
                 for (int rr = b.R0; rr <= b.R1; ++rr) {
-                    if (lattice.TrueCopies(r, col, rr, c)) {
+                    if ((!uniform || boardTile(rr, c)) && lattice.TrueCopies(r, col, rr, c)) {
                         return true;
                     }
                 }
@@ -560,7 +592,7 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
 // The cell size is weighed twice: over the whole picture to find where the board lies, then
 // over the board alone, where the tool bars and text around it no longer count.
 std::optional<AutoGrid> TGridFinder::Find() const {
-    const std::vector<Candidate> candidates = Candidates();
+    const std::vector<Candidate> candidates = Candidates(PeakCount);
     if (candidates.empty()) {
         return std::nullopt;
     }
@@ -573,7 +605,7 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     const Lattice* first = Choose(lattices);
     const std::optional<AutoGrid> rough = first->ExplainedEdges > 0 ? Extent(*first) : std::nullopt;
     if (!rough) {
-        return std::nullopt;
+        return SmallBoard(candidates, common);
     }
     const Region board{std::max(rough->Left, common.X0), std::max(rough->Top, common.Y0),
                        std::min(rough->Right() + 1, common.X1),
@@ -584,6 +616,7 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     const Lattice* chosen = Choose(lattices);
     Lattice whole;
     std::optional<AutoGrid> grid = chosen == first ? rough : Extent(*chosen);
+    grid = grid ? HalfCell(lattices, chosen, *grid) : grid;
     for (std::optional<Candidate> larger = grid ? WholeTile(*grid) : std::nullopt; larger;
          larger = WholeTile(*grid)) {
         Lattice doubled = Evaluate(*larger);
@@ -598,7 +631,75 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     if (grid) {
         grid = ThinLineShift(*chosen, *grid);
     }
-    return grid && LinesStandOut(*grid) ? grid : std::nullopt;
+    return grid && LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
+}
+
+// A large board of few tile kinds repeats in blocks of two by two tiles nearly as well as
+// tile by tile, and the block may win within the slack, though its cells repeat less. When
+// the half cell leaves a small share of the block's unexplained edges and its frame holds the
+// block's, the half cell is the board's (a tile whose drawing repeats at half the tile
+// explains the board about as well at either size).
+std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattices,
+                                              const Lattice*& chosen, const AutoGrid& grid) const {
+    for (const Lattice& half : lattices) {
+        if (2 * half.Grid.Cell != chosen->Grid.Cell ||
+            HalfCellExcess * half.UnexplainedEdges > chosen->UnexplainedEdges) {
+            continue;
+        }
+        const std::optional<AutoGrid> halved = Extent(half);
+        if (halved && halved->Left <= grid.Left && halved->Top <= grid.Top &&
+            halved->Right() >= grid.Right() && halved->Bottom() >= grid.Bottom()) {
+            chosen = &half;
+            return halved;
+        }
+    }
+    return grid;
+}
+
+// A small board in a large window: the window's tool bars and text may explain the whole
+// picture best at a size that holds no board, and the board's period may stand out less than
+// theirs. The weaker periods are tried too, the largest cell first, and the first is taken
+// whose frame holds a board, whose lines stand out, and whose cell is the one chosen with the
+// edges weighed over that frame alone (a multiple of the board's cell may frame the board
+// too, but its cells repeat less there).
+std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tried,
+                                                const Region& common) const {
+    std::vector<Candidate> candidates = tried;
+    for (const Candidate& c : Candidates(FallbackPeakCount)) {
+        if (std::none_of(candidates.begin(), candidates.end(),
+                         [&](const Candidate& t) { return t.Cell == c.Cell; })) {
+            candidates.push_back(c);
+        }
+    }
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.Cell > b.Cell; });
+    std::vector<Lattice> lattices;
+    for (const Candidate& c : candidates) {
+        lattices.push_back(Evaluate(c));
+    }
+    for (const Lattice& lattice : lattices) {
+        std::optional<AutoGrid> grid = Extent(lattice);
+        if (!grid) {
+            continue;
+        }
+        const Region frame{std::max(grid->Left, common.X0), std::max(grid->Top, common.Y0),
+                           std::min(grid->Right() + 1, common.X1),
+                           std::min(grid->Bottom() + 1, common.Y1)};
+        if (frame.X1 <= frame.X0 || frame.Y1 <= frame.Y0) {
+            continue;
+        }
+        for (Lattice& other : lattices) {
+            Weigh(other, frame);
+        }
+        if (Choose(lattices)->Grid.Cell != lattice.Grid.Cell) {
+            continue;
+        }
+        grid = ThinLineShift(lattice, *grid);
+        if (LinesStandOut(*grid, FallbackLineExcess)) {
+            return grid;
+        }
+    }
+    return std::nullopt;
 }
 
 // A grid line one pixel wide has an edge on either side, a pixel apart, and the phase may
@@ -710,7 +811,7 @@ std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
 
 // Whether the board's grid lines carry clearly more edges than its other columns and rows:
 // noise and texture repeat at every size, a grid only along its lines.
-bool TGridFinder::LinesStandOut(const AutoGrid& grid) const {
+bool TGridFinder::LinesStandOut(const AutoGrid& grid, double excess) const {
     const int x0 = grid.Left, y0 = grid.Top;
     const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
     long onLinesX = 0, allX = 0, onLinesY = 0, allY = 0;
@@ -728,7 +829,7 @@ bool TGridFinder::LinesStandOut(const AutoGrid& grid) const {
     // The lines are one column in Cell; they stand out when they hold LineExcess times
     // their share of the edges.
     const auto standsOut = [&](long onLines, long all) {
-        return static_cast<double>(onLines) * grid.Cell >= LineExcess * static_cast<double>(all);
+        return static_cast<double>(onLines) * grid.Cell >= excess * static_cast<double>(all);
     };
     return standsOut(onLinesX, allX) && standsOut(onLinesY, allY);
 }

@@ -51,8 +51,10 @@ struct CellClasses {
 };
 
 // Groups the grid's cells: each cell joins the closest class whose first cell lies within
-// ClassLimit, or starts a class; then every cell moves to the class whose mean it lies
-// closest to, and classes whose means lie within half the limit are joined. Classes are
+// ClassLimit (tried again up to a pixel off in each direction when it lies within the limit of
+// none as it lies: a scaled picture drifts off the grid by fractions of a pixel), or starts a
+// class; then every cell moves to the class whose mean it lies
+// closest to, and classes whose means lie within the limit are joined. Classes are
 // numbered in the order their first cells come, row by row. A grid whose cells have fewer
 // than two pixels inside gives no classes.
 CellClasses GroupCells(const RgbPicture& picture, const CellGrid& grid);

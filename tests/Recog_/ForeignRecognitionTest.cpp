@@ -130,33 +130,95 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
     }
 }
 
-// Small levels in the flat look: the window is much wider than the board and its background
+// Levels in a window much wider than the board. Flat look: the window's background is
 // a shade off the floor (within the noise a copy is allowed in every bin, but off the same way
 // in all of them), and plain squares repeat at every size, so that a grid of a quarter of the
-// cell over the whole window explains the picture as well. The board's frame is the level's,
-// every cell right.
-class FlatLook : public test::SolvedLevelsTest {};
+// cell over the whole window explains the picture as well. Bevelled look scaled to three
+// quarters: the window's border falls on a grid line, and the plain background between it and
+// the board on either side is a copy of the background on the other side. Levels of three
+// and four rows, flat look: the window's tool bars and text hold more edges than the board,
+// and the board's period stands out less than theirs; so it does in one larger level (275).
+// A large level (250) of few tile kinds repeats in blocks of two by two tiles nearly as well
+// as tile by tile. The board's frame is the level's, every cell right.
+class WindowedLevels : public test::SolvedLevelsTest {};
 
-TEST_F(FlatLook, SmallLevelsInAWideWindow) {
+TEST_F(WindowedLevels, FrameAndEveryCell) {
+    struct Case {
+        test::TileLook Look;
+        int Quarters; // the screenshot scaled to this many quarters
+        std::vector<std::size_t> Levels;
+        std::vector<std::vector<std::string>> Drawn; // levels of its own
+    };
+    const std::vector<Case> cases = {
+        {test::TileLook::Flat, 4, {0, 105, 115, 130, 190, 195, 225, 270}, {}},
+        {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}, {}},
+        {test::TileLook::Flat,
+         4,
+         {250, 275},
+         {{"#########", "#@ $ $..#", "#########"},
+          {"########", "#@  $ .#", "########"},
+          {"########", "#@ $ $.#", "#.     #", "########"},
+          {"#######", "#@$ . #", "#  $. #", "#######"},
+          {"  #####", "###@$.#", "#   $.#", "#######"},
+          {"########", "#. $ @ #", "#  $ . #", "########"}}},
+    };
+    const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
+    for (const Case& c : cases) {
+        std::vector<test::SolvedLevel> levels;
+        for (const std::size_t i : c.Levels) {
+            ASSERT_LT(i, solved.size());
+            levels.push_back(solved[i]);
+        }
+        for (const std::vector<std::string>& drawn : c.Drawn) {
+            levels.push_back({"", drawn, drawn[1], ""});
+        }
+        for (std::size_t i = 0; i < levels.size(); ++i) {
+            const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
+            test::ForeignBoard board;
+            QImage shot = test::ForeignScreenshot(rows, c.Look, 32, &board);
+            if (c.Quarters != 4) {
+                shot = shot.scaled(shot.width() * c.Quarters / 4, shot.height() * c.Quarters / 4,
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            }
+            for (const auto& [format, quality] :
+                 {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
+                const RgbPicture picture = test::ThroughFile(shot, format, quality);
+                const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+                ASSERT_TRUE(grid.has_value()) << levels[i].Title;
+                const std::string where = levels[i].Title + " quality " + std::to_string(quality);
+                EXPECT_EQ(grid->Cell, 32 * c.Quarters / 4) << where;
+                // Scaling smooths the board's outer line over two pixels.
+                const int slack = c.Quarters == 4 ? 0 : 1;
+                EXPECT_NEAR(grid->Left, board.Origin.x() * c.Quarters / 4, slack) << where;
+                EXPECT_NEAR(grid->Top, board.Origin.y() * c.Quarters / 4, slack) << where;
+                ASSERT_EQ(grid->Rows, static_cast<int>(rows.size())) << where;
+                ASSERT_EQ(grid->Cols, static_cast<int>(rows[0].size())) << where;
+                const AutoRecognition r = RecognizeCells(
+                    picture,
+                    {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols}, {});
+                EXPECT_EQ(Text(r), Expected(rows)) << where;
+            }
+        }
+    }
+}
+
+// Where the grid is hard to find, no grid is better than a wrong one: the weaker periods tried
+// for a small board must not frame a few tool bars and the board at a size of their own
+// (Microban 1, flat look, JPEG, where a 10-pixel grid stood out enough to be taken).
+TEST_F(WindowedLevels, NoGridRatherThanAWrongOne) {
     const std::vector<test::SolvedLevel> levels = test::LoadSolvedLevels();
-    for (const std::size_t i : {0U, 105U, 115U, 130U, 190U, 195U, 225U, 270U}) {
-        ASSERT_LT(i, levels.size());
-        const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
-        test::ForeignBoard board;
-        const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Flat, 32, &board);
-        for (const auto& [format, quality] :
-             {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
-            const RgbPicture picture = test::ThroughFile(shot, format, quality);
-            const std::optional<AutoGrid> grid = FindAutoGrid(picture);
-            ASSERT_TRUE(grid.has_value()) << levels[i].Title;
+    ASSERT_GT(levels.size(), 90U);
+    const std::vector<std::string> rows = test::MarkInside(levels[90].Rows);
+    test::ForeignBoard board;
+    const QImage shot = test::ForeignScreenshot(rows, test::TileLook::Flat, 32, &board);
+    for (const int quality : {50, 75, 90}) {
+        const std::optional<AutoGrid> grid =
+            FindAutoGrid(test::ThroughFile(shot, PictureFormat::Jpeg, quality));
+        if (grid) {
             EXPECT_EQ(*grid,
                       (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
                                 static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
-                << levels[i].Title << " quality " << quality;
-            const AutoRecognition r = RecognizeCells(
-                picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols},
-                {});
-            EXPECT_EQ(Text(r), Expected(rows)) << levels[i].Title << " quality " << quality;
+                << levels[90].Title << " quality " << quality;
         }
     }
 }
@@ -197,6 +259,19 @@ TEST(JoinedWalls, GridAndEveryCell) {
                 {});
             EXPECT_EQ(Text(r), c.Want) << (format == PictureFormat::Png ? "png" : "jpg");
         }
+        // Scaled smoothly by a shade over one and a half (sizes rounded up): the columns and
+        // rows drift from the grid by a fraction of a pixel each, and the sharp floor pattern
+        // far from the first floor square lies beyond a single cell's limit of it. Every cell
+        // right.
+        const QImage scaled = shot.scaled(shot.width() * 3 / 2 + 3, shot.height() * 3 / 2 + 1,
+                                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const RgbPicture picture = test::ThroughFile(scaled, PictureFormat::Png);
+        const std::optional<AutoGrid> grid = FindAutoGrid(picture);
+        ASSERT_TRUE(grid.has_value()) << c.Want;
+        EXPECT_EQ(grid->Cell, 48) << c.Want;
+        const AutoRecognition r = RecognizeCells(
+            picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols}, {});
+        EXPECT_EQ(Text(r), c.Want) << "scaled";
     }
 }
 
