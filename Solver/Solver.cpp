@@ -174,9 +174,6 @@ void TSolver::CountOtherAreasOfBoxes() {
 
 // Per box of the loaded position: how many other boxes it cuts off from every goal.
 void TSolver::CountHotspots() {
-    if (!Hotspots_ || !Hotspots_->Known()) {
-        return;
-    }
     for (int b = 0; b < BoxCount_; ++b) {
         const int at = Boxes_[static_cast<std::size_t>(b)];
         int hot = 0;
@@ -190,9 +187,6 @@ void TSolver::CountHotspots() {
 // The hotspots after box `box` of the loaded position went from `from` to `to`: the
 // others' counts change only by what they block on those two squares.
 int TSolver::ChildHotspots(int box, int from, int to) const {
-    if (!Hotspots_ || !Hotspots_->Known()) {
-        return 0;
-    }
     int hotspots = 0;
     int moved = 0;
     for (int c = 0; c < BoxCount_; ++c) {

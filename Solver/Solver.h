@@ -92,6 +92,8 @@ private:
     int Reach(int from, std::vector<std::uint32_t>& marks, std::uint32_t stamp);
     int CountAreas(int keeper, int& lowest);
     void CountOtherAreasOfBoxes();
+    // Only a search whose cells count hotspots calls these, and it runs only when
+    // the level's hotspot table is known.
     void CountHotspots();
     int ChildHotspots(int box, int from, int to) const;
     int CountOtherAreas(std::uint32_t first);
