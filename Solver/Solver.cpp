@@ -475,6 +475,7 @@ void TSolver::ExpandBoxMoves(bool corral) {
                 1u << push.Dir;
         }
     }
+    bool prepared = false;
     for (int box = 0; box < BoxCount_; ++box) {
         if (FirstDirs_[static_cast<std::size_t>(box)] == 0) {
             continue;
@@ -483,8 +484,12 @@ void TSolver::ExpandBoxMoves(bool corral) {
         if (!CanPushFirst(from, FirstDirs_[static_cast<std::size_t>(box)])) {
             continue;
         }
-        const auto& moves = Mover_->Compute(BoxAt_.data(), from, ParentHeader_.Keeper,
-                                            FirstDirs_[static_cast<std::size_t>(box)]);
+        if (!prepared) {
+            Mover_->Prepare(BoxAt_.data());
+            prepared = true;
+        }
+        const auto& moves =
+            Mover_->Compute(from, ParentHeader_.Keeper, FirstDirs_[static_cast<std::size_t>(box)]);
         for (const TBoxMoves::Destination& move : moves) {
             const int room = RoomOf_[static_cast<std::size_t>(move.Square)];
             if (Macros_ && room >= 0 && Packed_[static_cast<std::size_t>(room)] >= 0 &&

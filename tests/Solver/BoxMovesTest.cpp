@@ -160,10 +160,11 @@ TEST(BoxMoves, AgreeWithAWalkOfTheKeeperForEveryPush) {
             while (boxAt[static_cast<std::size_t>(keeper)] >= 0) {
                 keeper = anySquare(random);
             }
+            moves.Prepare(boxAt.data());
             for (const int box : boxes) {
                 const auto expected = ReferenceMoves(level, distances, boxAt, box, keeper);
                 std::map<std::pair<int, int>, int> found;
-                for (const TBoxMoves::Destination& d : moves.Compute(boxAt.data(), box, keeper)) {
+                for (const TBoxMoves::Destination& d : moves.Compute(box, keeper)) {
                     EXPECT_TRUE(found.emplace(std::pair{d.Square, d.AreaLow}, d.Pushes).second);
                     // The keeper stands next to the box, in the area named.
                     EXPECT_EQ(AreaLow(level, boxAt, d.Square, d.Keeper, box), d.AreaLow);
@@ -187,7 +188,8 @@ TEST(BoxMoves, KeepTheFirstPushToTheDirectionsAllowed) {
     const int box = level.StartBoxes[0];
     boxAt[static_cast<std::size_t>(box)] = 0;
     std::set<int> firsts;
-    for (const auto& d : moves.Compute(boxAt.data(), box, level.StartKeeper, 1u << 2)) {
+    moves.Prepare(boxAt.data());
+    for (const auto& d : moves.Compute(box, level.StartKeeper, 1u << 2)) {
         firsts.insert(d.FirstDir);
     }
     EXPECT_EQ(firsts, std::set<int>{2});
