@@ -100,6 +100,19 @@ void TAssignment::Keep() {
 
 std::int64_t TAssignment::Rematch(int r) {
     const int column = RowCol_[static_cast<std::size_t>(r)];
+    // When the row's own column is still its cheapest against the columns'
+    // potentials, the matching stays optimal with only the row's potential moved:
+    // no augmenting path is needed. Most moves of one box are of this kind.
+    const std::int32_t* row = Row(r);
+    const std::int64_t own = row[column] - V_[static_cast<std::size_t>(column + 1)];
+    bool cheapest = row[column] < Unmatchable;
+    for (int j = 0; j < N_ && cheapest; ++j) {
+        cheapest = row[j] - V_[static_cast<std::size_t>(j + 1)] >= own;
+    }
+    if (cheapest) {
+        U_[static_cast<std::size_t>(r + 1)] = own;
+        return Total();
+    }
     P_[static_cast<std::size_t>(column + 1)] = 0;
     AddRow(r);
     return Total();
