@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace lodrin {
@@ -35,6 +36,17 @@ public:
     // Walks the floor of a position; boxAt is non-negative where boxes stand. Compute
     // answers for the boxes of this position until the next call.
     void Prepare(const int* boxAt);
+
+    // The pieces the prepared position's boxes cut the floor into: how many, the one
+    // a free square lies in, and a piece's squares.
+    int Pieces() const { return static_cast<int>(PieceFirst_.size()); }
+    int PieceOf(int square) const { return Piece_[static_cast<std::size_t>(square)]; }
+    std::span<const int> PieceSquares(int piece) const {
+        const auto at = static_cast<std::size_t>(piece);
+        return std::span<const int>(Order_).subspan(
+            static_cast<std::size_t>(PieceFirst_[at]),
+            static_cast<std::size_t>(PieceLast_[at] - PieceFirst_[at]));
+    }
 
     // The destinations of the box on `box` of the prepared position; keeper is a
     // square of the keeper's area. firstDirs, a mask of directions (bit d), limits

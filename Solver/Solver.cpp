@@ -128,15 +128,6 @@ int TSolver::Reach(int from, std::vector<std::uint32_t>& marks, std::uint32_t st
     return lowest;
 }
 
-// Numbers the areas the boxes cut the floor into; returns how many there are, and
-// the lowest square of the keeper's.
-int TSolver::CountAreas(int keeper, int& lowest) {
-    MakeStampRoom(ChildStamp_, {&ChildMark_}, static_cast<std::uint32_t>(Level_.SquareCount()) + 1);
-    const std::uint32_t first = ChildStamp_ + 1;
-    lowest = Reach(keeper, ChildMark_, ++ChildStamp_);
-    return 1 + CountOtherAreas(first);
-}
-
 // The areas of the floor not yet marked since the stamp `first` (the keeper's area
 // is marked first).
 int TSolver::CountOtherAreas(std::uint32_t first) {
@@ -151,8 +142,8 @@ int TSolver::CountOtherAreas(std::uint32_t first) {
     return areas;
 }
 
-// Per box of the loaded position, just counted by CountAreas: the areas that do not
-// touch its square.
+// Per box of the loaded position, whose floor the box moves have just walked: the
+// areas that do not touch its square.
 void TSolver::CountOtherAreasOfBoxes() {
     for (int i = 0; i < BoxCount_; ++i) {
         const int square = Boxes_[static_cast<std::size_t>(i)];
@@ -163,7 +154,7 @@ void TSolver::CountOtherAreasOfBoxes() {
             if (next == NoSquare || BoxAt_[static_cast<std::size_t>(next)] >= 0) {
                 continue;
             }
-            const std::uint32_t area = ChildMark_[static_cast<std::size_t>(next)];
+            const auto area = static_cast<std::uint32_t>(Mover_->PieceOf(next));
             if (std::find(seen.begin(), seen.begin() + touching, area) == seen.begin() + touching) {
                 seen[touching++] = area;
             }
@@ -475,7 +466,6 @@ void TSolver::ExpandBoxMoves(bool corral) {
                 1u << push.Dir;
         }
     }
-    bool prepared = false;
     for (int box = 0; box < BoxCount_; ++box) {
         if (FirstDirs_[static_cast<std::size_t>(box)] == 0) {
             continue;
@@ -483,10 +473,6 @@ void TSolver::ExpandBoxMoves(bool corral) {
         const int from = Boxes_[static_cast<std::size_t>(box)];
         if (!CanPushFirst(from, FirstDirs_[static_cast<std::size_t>(box)])) {
             continue;
-        }
-        if (!prepared) {
-            Mover_->Prepare(BoxAt_.data());
-            prepared = true;
         }
         const auto& moves =
             Mover_->Compute(from, ParentHeader_.Keeper, FirstDirs_[static_cast<std::size_t>(box)]);
@@ -649,11 +635,17 @@ void TSolver::Expand(PositionId id) {
     LoadPosition(id);
     Store_->Header(id).Flags |= TPositionStore::Expanded;
     MakeStampRoom(ReachStamp_, {&ReachMark_});
-    Reach(ParentHeader_.Keeper, ReachMark_, ++ReachStamp_);
-    if (Cells_) {
-        int lowest = 0;
-        ParentAreas_ = CountAreas(ParentHeader_.Keeper, lowest);
+    ++ReachStamp_;
+    if (BoxMoves_) {
+        // One walk of the floor serves the box moves, the keeper's area and the areas.
+        Mover_->Prepare(BoxAt_.data());
+        for (const int square : Mover_->PieceSquares(Mover_->PieceOf(ParentHeader_.Keeper))) {
+            ReachMark_[static_cast<std::size_t>(square)] = ReachStamp_;
+        }
+        ParentAreas_ = Mover_->Pieces();
         CountOtherAreasOfBoxes();
+    } else {
+        Reach(ParentHeader_.Keeper, ReachMark_, ReachStamp_);
     }
     // The parent's matching is made when the first new child needs its bound.
     ParentMatched_ = false;

@@ -90,7 +90,6 @@ private:
     void LoadPosition(PositionId id);
     void UnloadPosition();
     int Reach(int from, std::vector<std::uint32_t>& marks, std::uint32_t stamp);
-    int CountAreas(int keeper, int& lowest);
     void CountOtherAreasOfBoxes();
     // Only a search whose cells count hotspots calls these, and it runs only when
     // the level's hotspot table is known.
