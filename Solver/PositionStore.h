@@ -36,6 +36,9 @@ public:
 
     // Finds the position with this hash, boxes and keeper; NoPosition when absent.
     PositionId Find(std::uint64_t hash, const std::uint16_t* boxes, std::uint16_t keeper) const;
+    // Starts loading the table slot a look-up of this hash reads first, so that a
+    // batch of look-ups waits for memory once rather than once each.
+    void Prefetch(std::uint64_t hash) const { __builtin_prefetch(&Table_[hash & Mask_]); }
     // Stores a new position; NoPosition when the store holds 2^32 - 1 already.
     PositionId Add(const PositionHeader& header, const std::uint16_t* boxes);
 

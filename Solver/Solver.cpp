@@ -477,6 +477,11 @@ void TSolver::ExpandBoxMoves(bool corral) {
         const auto& moves =
             Mover_->Compute(from, ParentHeader_.Keeper, FirstDirs_[static_cast<std::size_t>(box)]);
         for (const TBoxMoves::Destination& move : moves) {
+            Store_->Prefetch(BoxHash_ ^ BoxKey_[static_cast<std::size_t>(from)] ^
+                             BoxKey_[static_cast<std::size_t>(move.Square)] ^
+                             KeeperKey_[static_cast<std::size_t>(move.AreaLow)]);
+        }
+        for (const TBoxMoves::Destination& move : moves) {
             const int room = RoomOf_[static_cast<std::size_t>(move.Square)];
             if (Macros_ && room >= 0 && Packed_[static_cast<std::size_t>(room)] >= 0 &&
                 RoomOf_[static_cast<std::size_t>(from)] != room) {
