@@ -46,6 +46,13 @@ constexpr int MinBoardSide = 3;
 // within the tile).
 constexpr double HalfTileExcess = 2.0;
 
+// Another phase of the board's cell whose edges reach this share of the strongest phase's,
+// and whose edges in runs of a cell's side or longer hold this many times the phase taken's,
+// is the board's (compression smears the inner side of a bevel into runs a cell long, but
+// not this many).
+constexpr double PhaseEdgeShare = 0.25;
+constexpr double LongLineExcess = 4;
+
 constexpr std::uint8_t EdgeAcrossX = 1;
 constexpr std::uint8_t EdgeAcrossY = 2;
 
@@ -155,6 +162,8 @@ private:
     bool LinesStandOut(const AutoGrid& grid, double excess = LineExcess) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
+    std::optional<AutoGrid> LongestLines(const AutoGrid& grid) const;
+    bool LongLinesOnGrid(const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
     bool StrongLeft(const Lattice& lattice, int row, int col, int shift = 0) const;
     bool StrongTop(const Lattice& lattice, int row, int col, int shift = 0) const;
@@ -631,7 +640,125 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     if (grid) {
         grid = ThinLineShift(*chosen, *grid);
     }
-    return grid && LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
+    if (!grid) {
+        return SmallBoard(candidates, common);
+    }
+    // Most tile looks run their long edges along the grid lines; where they do not, the phase
+    // may lie on pieces inside the tiles.
+    if (!LongLinesOnGrid(*grid)) {
+        const std::optional<AutoGrid> rephased = LongestLines(*grid);
+        if (rephased) {
+            return rephased;
+        }
+    }
+    return LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
+}
+
+// Pieces drawn a little inside every tile (a crate's outline two pixels in from the tile's
+// side) may carry more edges than the tiles' own sides where few tiles adjoin a tile of
+// another kind: then the period is right but the phase lies on the pieces, and every cell
+// holds parts of four tiles. A piece ends within its tile, while the side between two tiles of
+// different kinds (a wall beside the floor) runs the whole side of a cell and on along the
+// next: of the strong phases of the period, the one whose edges in runs of a whole cell or
+// more clearly outnumber the phase taken's is the board's, when its frame holds a board and
+// most of the long runs inside that frame lie on its lines. Its lines need not carry most of
+// the edges (those lie on the pieces), and the phase taken's lines need not have stood out.
+std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    // Per phase of one direction: all edges, and those in runs of a cell's side or longer.
+    std::vector<long> allX(static_cast<std::size_t>(s), 0), allY(allX), longX(allX), longY(allX);
+    for (int x = 1; x < W_; ++x) {
+        int run = 0;
+        for (int y = 0; y <= H_; ++y) {
+            if (y < H_ && (EdgeAt(x, y) & EdgeAcrossX) != 0) {
+                ++run;
+                continue;
+            }
+            allX[static_cast<std::size_t>(x % s)] += run;
+            longX[static_cast<std::size_t>(x % s)] += run >= s ? run : 0;
+            run = 0;
+        }
+    }
+    for (int y = 1; y < H_; ++y) {
+        int run = 0;
+        for (int x = 0; x <= W_; ++x) {
+            if (x < W_ && (EdgeAt(x, y) & EdgeAcrossY) != 0) {
+                ++run;
+                continue;
+            }
+            allY[static_cast<std::size_t>(y % s)] += run;
+            longY[static_cast<std::size_t>(y % s)] += run >= s ? run : 0;
+            run = 0;
+        }
+    }
+    // The phase among the strong ones whose long runs hold LongLineExcess times those of the
+    // phase taken and more than any other's; the phase taken when there is none.
+    const auto longest = [s](const std::vector<long>& all, const std::vector<long>& runs,
+                             int taken) {
+        const long strongest = *std::max_element(all.begin(), all.end());
+        int best = taken;
+        for (int p = 0; p < s; ++p) {
+            const auto at = static_cast<std::size_t>(p);
+            if (static_cast<double>(all[at]) >= PhaseEdgeShare * static_cast<double>(strongest) &&
+                runs[at] > runs[static_cast<std::size_t>(best)] &&
+                static_cast<double>(runs[at]) >=
+                    LongLineExcess * static_cast<double>(runs[static_cast<std::size_t>(taken)])) {
+                best = p;
+            }
+        }
+        return best;
+    };
+    const Candidate taken{s, grid.Left % s, grid.Top % s};
+    const Candidate other{s, longest(allX, longX, taken.PhaseX),
+                          longest(allY, longY, taken.PhaseY)};
+    if (other.PhaseX == taken.PhaseX && other.PhaseY == taken.PhaseY) {
+        return std::nullopt;
+    }
+    const Lattice lattice = Evaluate(other);
+    std::optional<AutoGrid> found = Extent(lattice);
+    if (found) {
+        found = ThinLineShift(lattice, *found);
+    }
+    return found && LongLinesOnGrid(*found) ? found : std::nullopt;
+}
+
+// Whether most of the edges in runs of a cell's side or longer inside the board lie on its
+// grid lines, in both directions: the sides of tiles run along the lines, pieces inside the
+// tiles and texture end within a cell.
+bool TGridFinder::LongLinesOnGrid(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    const int x0 = grid.Left, y0 = grid.Top;
+    const int x1 = std::min(grid.Right() + 1, W_), y1 = std::min(grid.Bottom() + 1, H_);
+    long onX = 0, allX = 0, onY = 0, allY = 0;
+    for (int x = std::max(x0, 1); x < x1; ++x) {
+        int run = 0;
+        for (int y = y0; y <= y1; ++y) {
+            if (y < y1 && (EdgeAt(x, y) & EdgeAcrossX) != 0) {
+                ++run;
+                continue;
+            }
+            if (run >= s) {
+                allX += run;
+                onX += (x - x0) % s == 0 ? run : 0;
+            }
+            run = 0;
+        }
+    }
+    for (int y = std::max(y0, 1); y < y1; ++y) {
+        int run = 0;
+        for (int x = x0; x <= x1; ++x) {
+            if (x < x1 && (EdgeAt(x, y) & EdgeAcrossY) != 0) {
+                ++run;
+                continue;
+            }
+            if (run >= s) {
+                allY += run;
+                onY += (y - y0) % s == 0 ? run : 0;
+            }
+            run = 0;
+        }
+    }
+    return 2 * onX > allX && 2 * onY > allY;
 }
 
 // A large board of few tile kinds repeats in blocks of two by two tiles nearly as well as
