@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace lodrin {
@@ -52,6 +53,9 @@ constexpr double HalfTileExcess = 2.0;
 // not this many).
 constexpr double PhaseEdgeShare = 0.25;
 constexpr double LongLineExcess = 4;
+// A grid whose lines hold less than this share of the long edges inside its frame in either
+// direction misses the board's lines.
+constexpr double LongLinesMissed = 0.375;
 
 constexpr std::uint8_t EdgeAcrossX = 1;
 constexpr std::uint8_t EdgeAcrossY = 2;
@@ -163,7 +167,13 @@ private:
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::optional<AutoGrid> LongestLines(const AutoGrid& grid) const;
-    bool LongLinesOnGrid(const AutoGrid& grid) const;
+    std::pair<double, double> LongLineShares(const AutoGrid& grid) const;
+    bool LongLinesOnGrid(const AutoGrid& grid) const {
+        const auto [acrossX, acrossY] = LongLineShares(grid);
+        return acrossX > 0.5 && acrossY > 0.5;
+    }
+    bool SplitLines(const AutoGrid& grid) const;
+    bool Unlikelier(const Lattice& chosen, const Lattice& lattice, const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
     bool StrongLeft(const Lattice& lattice, int row, int col, int shift = 0) const;
     bool StrongTop(const Lattice& lattice, int row, int col, int shift = 0) const;
@@ -643,12 +653,23 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     if (!grid) {
         return SmallBoard(candidates, common);
     }
-    // Most tile looks run their long edges along the grid lines; where they do not, the phase
-    // may lie on pieces inside the tiles.
+    // Most tile looks run their long edges along the grid lines. Where they do not, the phase
+    // may lie on pieces inside the tiles; or a small board in a window was framed at a small
+    // cell with the window around it, whose lines the board's long edges miss in both
+    // directions, and a small board at a larger cell inside that frame is looked for.
     if (!LongLinesOnGrid(*grid)) {
         const std::optional<AutoGrid> rephased = LongestLines(*grid);
         if (rephased) {
             return rephased;
+        }
+        const auto [acrossX, acrossY] = LongLineShares(*grid);
+        const std::optional<AutoGrid> small = std::max(acrossX, acrossY) < LongLinesMissed
+                                                  ? SmallBoard(candidates, common)
+                                                  : std::nullopt;
+        if (small && small->Cell > grid->Cell && small->Left >= grid->Left &&
+            small->Top >= grid->Top && small->Right() <= grid->Right() &&
+            small->Bottom() <= grid->Bottom()) {
+            return small;
         }
     }
     return LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
@@ -722,10 +743,11 @@ std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
     return found && LongLinesOnGrid(*found) ? found : std::nullopt;
 }
 
-// Whether most of the edges in runs of a cell's side or longer inside the board lie on its
-// grid lines, in both directions: the sides of tiles run along the lines, pieces inside the
-// tiles and texture end within a cell.
-bool TGridFinder::LongLinesOnGrid(const AutoGrid& grid) const {
+// The shares of the edges in runs of a cell's side or longer inside the board that lie on its
+// grid lines, across columns and across rows (nought where there are no such runs): the sides of
+// tiles run along the lines, pieces inside the tiles and texture end within a cell. Most of
+// them lie on the lines when the share exceeds a half in both directions.
+std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid) const {
     const int s = grid.Cell;
     const int x0 = grid.Left, y0 = grid.Top;
     const int x1 = std::min(grid.Right() + 1, W_), y1 = std::min(grid.Bottom() + 1, H_);
@@ -758,7 +780,10 @@ bool TGridFinder::LongLinesOnGrid(const AutoGrid& grid) const {
             run = 0;
         }
     }
-    return 2 * onX > allX && 2 * onY > allY;
+    const auto share = [](long on, long all) {
+        return all > 0 ? static_cast<double>(on) / static_cast<double>(all) : 0.0;
+    };
+    return {share(onX, allX), share(onY, allY)};
 }
 
 // A large board of few tile kinds repeats in blocks of two by two tiles nearly as well as
@@ -818,7 +843,8 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
         for (Lattice& other : lattices) {
             Weigh(other, frame);
         }
-        if (Choose(lattices)->Grid.Cell != lattice.Grid.Cell) {
+        const Lattice& chosen = *Choose(lattices);
+        if (&chosen != &lattice && !Unlikelier(chosen, lattice, *grid)) {
             continue;
         }
         grid = ThinLineShift(lattice, *grid);
@@ -827,6 +853,56 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
         }
     }
     return std::nullopt;
+}
+
+// Whether the cell chosen with the edges weighed over a frame found at another cell is the
+// unlikelier board's: it does not divide the frame's cell (a board of that cell would split
+// its tiles), the frame's cells are not split by lines that carry edges as their own lines do,
+// its long edges lie on its lines, and the chosen cell frames no board whose long edges do
+// (tiny boards whose pieces each appear once, where smaller cells that straddle the pieces
+// repeat more).
+bool TGridFinder::Unlikelier(const Lattice& chosen, const Lattice& lattice,
+                             const AutoGrid& grid) const {
+    if (lattice.Grid.Cell % chosen.Grid.Cell == 0 || SplitLines(grid) || !LongLinesOnGrid(grid)) {
+        return false;
+    }
+    const std::optional<AutoGrid> other = Extent(chosen);
+    return !other || !LongLinesOnGrid(*other);
+}
+
+// Whether the lines that split the grid's cells in halves or thirds carry, in both
+// directions, at least a share of 1 / HalfTileExcess of the edges the cells' own lines carry
+// each: then the grid is a multiple of the board's.
+bool TGridFinder::SplitLines(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
+    for (int k = 2; k <= 3; ++k) {
+        const int part = s / k;
+        if (s % k != 0 || part < AutoGridMinCell) {
+            continue;
+        }
+        long ownX = 0, splitX = 0, ownY = 0, splitY = 0;
+        for (int y = grid.Top; y <= y1; ++y) {
+            for (int x = grid.Left; x <= x1; ++x) {
+                const std::uint8_t e = EdgeAt(x, y);
+                if ((e & EdgeAcrossX) != 0 && (x - grid.Left) % part == 0) {
+                    ((x - grid.Left) % s == 0 ? ownX : splitX) += 1;
+                }
+                if ((e & EdgeAcrossY) != 0 && (y - grid.Top) % part == 0) {
+                    ((y - grid.Top) % s == 0 ? ownY : splitY) += 1;
+                }
+            }
+        }
+        // The split lines are k - 1 to each of the cell's own.
+        const auto split = [k](long own, long splitting) {
+            return HalfTileExcess * static_cast<double>(splitting) >=
+                   static_cast<double>((k - 1) * own);
+        };
+        if (split(ownX, splitX) && split(ownY, splitY)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A grid line one pixel wide has an edge on either side, a pixel apart, and the phase may

@@ -138,6 +138,9 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // the board on either side is a copy of the background on the other side. Levels of three
 // and four rows, flat look: the window's tool bars and text hold more edges than the board,
 // and the board's period stands out less than theirs; so it does in one larger level (275).
+// There a board whose pieces each appear once may repeat less at its own cell than at a
+// smaller one that straddles them, and a quarter of the cell may frame the window around the
+// board (thin grid lines) while the board's long edges miss its lines.
 // A large level (250) of few tile kinds repeats in blocks of two by two tiles nearly as well
 // as tile by tile. A large level of floor and crates inside a plain wall (245), flat and
 // textured: the crates' outlines, drawn a little inside each tile, carry more edges than the
@@ -163,7 +166,12 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
           {"########", "#@ $ $.#", "#.     #", "########"},
           {"#######", "#@$ . #", "#  $. #", "#######"},
           {"  #####", "###@$.#", "#   $.#", "#######"},
-          {"########", "#. $ @ #", "#  $ . #", "########"}}},
+          {"########", "#. $ @ #", "#  $ . #", "########"},
+          {"#######", "#@ $ .#", "#######"}}},
+        {test::TileLook::GridLines,
+         4,
+         {},
+         {{"########", "#@ $ $.#", "#.     #", "########"}, {"#######", "#@ $ .#", "#######"}}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
     for (const Case& c : cases) {
