@@ -688,9 +688,11 @@ std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
     const int s = grid.Cell;
     // Per phase of one direction: all edges, and those in runs of a cell's side or longer.
     std::vector<long> allX(static_cast<std::size_t>(s), 0), allY(allX), longX(allX), longY(allX);
-    for (int x = 1; x < W_; ++x) {
-        int run = 0;
-        for (int y = 0; y <= H_; ++y) {
+    // Runs down the columns, row by row (the rows lie in memory one after the other).
+    std::vector<int> runs(static_cast<std::size_t>(W_), 0);
+    for (int y = 0; y <= H_; ++y) {
+        for (int x = 1; x < W_; ++x) {
+            int& run = runs[static_cast<std::size_t>(x)];
             if (y < H_ && (EdgeAt(x, y) & EdgeAcrossX) != 0) {
                 ++run;
                 continue;
@@ -744,40 +746,47 @@ std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
 }
 
 // The shares of the edges in runs of a cell's side or longer inside the board that lie on its
-// grid lines, across columns and across rows (nought where there are no such runs): the sides of
-// tiles run along the lines, pieces inside the tiles and texture end within a cell. Most of
+// grid lines, across columns and across rows (nought where there are no such runs): the sides
+// of tiles run along the lines, pieces inside the tiles and texture end within a cell. Most of
 // them lie on the lines when the share exceeds a half in both directions.
 std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid) const {
     const int s = grid.Cell;
     const int x0 = grid.Left, y0 = grid.Top;
     const int x1 = std::min(grid.Right() + 1, W_), y1 = std::min(grid.Bottom() + 1, H_);
     long onX = 0, allX = 0, onY = 0, allY = 0;
-    for (int x = std::max(x0, 1); x < x1; ++x) {
-        int run = 0;
-        for (int y = y0; y <= y1; ++y) {
-            if (y < y1 && (EdgeAt(x, y) & EdgeAcrossX) != 0) {
-                ++run;
-                continue;
-            }
-            if (run >= s) {
-                allX += run;
-                onX += (x - x0) % s == 0 ? run : 0;
-            }
-            run = 0;
-        }
-    }
-    for (int y = std::max(y0, 1); y < y1; ++y) {
-        int run = 0;
+    // One pass row by row (the rows lie in memory one after the other): the runs down each
+    // column go on from row to row, a run along a row ends with it.
+    std::vector<int> columnRuns(static_cast<std::size_t>(std::max(x1 - x0, 0)), 0);
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t* edges =
+            y < y1 ? Edges_.data() + static_cast<std::ptrdiff_t>(y) * W_ : nullptr;
+        int rowRun = 0;
         for (int x = x0; x <= x1; ++x) {
-            if (x < x1 && (EdgeAt(x, y) & EdgeAcrossY) != 0) {
-                ++run;
+            const std::uint8_t e = edges != nullptr && x < x1 ? edges[x] : 0;
+            if (x < x1 && x > 0) {
+                int& run = columnRuns[static_cast<std::size_t>(x - x0)];
+                if ((e & EdgeAcrossX) != 0) {
+                    ++run;
+                } else {
+                    if (run >= s) {
+                        allX += run;
+                        onX += (x - x0) % s == 0 ? run : 0;
+                    }
+                    run = 0;
+                }
+            }
+            if (edges == nullptr || y == 0) {
                 continue;
             }
-            if (run >= s) {
-                allY += run;
-                onY += (y - y0) % s == 0 ? run : 0;
+            if ((e & EdgeAcrossY) != 0) {
+                ++rowRun;
+            } else {
+                if (rowRun >= s) {
+                    allY += rowRun;
+                    onY += (y - y0) % s == 0 ? rowRun : 0;
+                }
+                rowRun = 0;
             }
-            run = 0;
         }
     }
     const auto share = [](long on, long all) {
