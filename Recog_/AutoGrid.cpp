@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace lodrin {
@@ -45,6 +46,16 @@ constexpr int MinBoardSide = 3;
 // the lines between them marks the grid as part of a tile (a texture or a drawing that repeats
 // within the tile).
 constexpr double HalfTileExcess = 2.0;
+
+// Another phase of the board's cell whose edges reach this share of the strongest phase's,
+// and whose edges in runs of a cell's side or longer hold this many times the phase taken's,
+// is the board's (compression smears the inner side of a bevel into runs a cell long, but
+// not this many).
+constexpr double PhaseEdgeShare = 0.25;
+constexpr double LongLineExcess = 4;
+// A grid whose lines hold less than this share of the long edges inside its frame in either
+// direction misses the board's lines.
+constexpr double LongLinesMissed = 0.375;
 
 constexpr std::uint8_t EdgeAcrossX = 1;
 constexpr std::uint8_t EdgeAcrossY = 2;
@@ -155,6 +166,14 @@ private:
     bool LinesStandOut(const AutoGrid& grid, double excess = LineExcess) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
+    std::optional<AutoGrid> LongestLines(const AutoGrid& grid) const;
+    std::pair<double, double> LongLineShares(const AutoGrid& grid) const;
+    bool LongLinesOnGrid(const AutoGrid& grid) const {
+        const auto [acrossX, acrossY] = LongLineShares(grid);
+        return acrossX > 0.5 && acrossY > 0.5;
+    }
+    bool SplitLines(const AutoGrid& grid) const;
+    bool Unlikelier(const Lattice& chosen, const Lattice& lattice, const AutoGrid& grid) const;
     std::vector<std::uint8_t> Evidence(const Lattice& lattice) const;
     bool StrongLeft(const Lattice& lattice, int row, int col, int shift = 0) const;
     bool StrongTop(const Lattice& lattice, int row, int col, int shift = 0) const;
@@ -631,7 +650,149 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     if (grid) {
         grid = ThinLineShift(*chosen, *grid);
     }
-    return grid && LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
+    if (!grid) {
+        return SmallBoard(candidates, common);
+    }
+    // Most tile looks run their long edges along the grid lines. Where they do not, the phase
+    // may lie on pieces inside the tiles; or a small board in a window was framed at a small
+    // cell with the window around it, whose lines the board's long edges miss in both
+    // directions, and a small board at a larger cell inside that frame is looked for.
+    if (!LongLinesOnGrid(*grid)) {
+        const std::optional<AutoGrid> rephased = LongestLines(*grid);
+        if (rephased) {
+            return rephased;
+        }
+        const auto [acrossX, acrossY] = LongLineShares(*grid);
+        const std::optional<AutoGrid> small = std::max(acrossX, acrossY) < LongLinesMissed
+                                                  ? SmallBoard(candidates, common)
+                                                  : std::nullopt;
+        if (small && small->Cell > grid->Cell && small->Left >= grid->Left &&
+            small->Top >= grid->Top && small->Right() <= grid->Right() &&
+            small->Bottom() <= grid->Bottom()) {
+            return small;
+        }
+    }
+    return LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
+}
+
+// Pieces drawn a little inside every tile (a crate's outline two pixels in from the tile's
+// side) may carry more edges than the tiles' own sides where few tiles adjoin a tile of
+// another kind: then the period is right but the phase lies on the pieces, and every cell
+// holds parts of four tiles. A piece ends within its tile, while the side between two tiles of
+// different kinds (a wall beside the floor) runs the whole side of a cell and on along the
+// next: of the strong phases of the period, the one whose edges in runs of a whole cell or
+// more clearly outnumber the phase taken's is the board's, when its frame holds a board and
+// most of the long runs inside that frame lie on its lines. Its lines need not carry most of
+// the edges (those lie on the pieces), and the phase taken's lines need not have stood out.
+std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    // Per phase of one direction: all edges, and those in runs of a cell's side or longer.
+    std::vector<long> allX(static_cast<std::size_t>(s), 0), allY(allX), longX(allX), longY(allX);
+    // Runs down the columns, row by row (the rows lie in memory one after the other).
+    std::vector<int> runs(static_cast<std::size_t>(W_), 0);
+    for (int y = 0; y <= H_; ++y) {
+        for (int x = 1; x < W_; ++x) {
+            int& run = runs[static_cast<std::size_t>(x)];
+            if (y < H_ && (EdgeAt(x, y) & EdgeAcrossX) != 0) {
+                ++run;
+                continue;
+            }
+            allX[static_cast<std::size_t>(x % s)] += run;
+            longX[static_cast<std::size_t>(x % s)] += run >= s ? run : 0;
+            run = 0;
+        }
+    }
+    for (int y = 1; y < H_; ++y) {
+        int run = 0;
+        for (int x = 0; x <= W_; ++x) {
+            if (x < W_ && (EdgeAt(x, y) & EdgeAcrossY) != 0) {
+                ++run;
+                continue;
+            }
+            allY[static_cast<std::size_t>(y % s)] += run;
+            longY[static_cast<std::size_t>(y % s)] += run >= s ? run : 0;
+            run = 0;
+        }
+    }
+    // The phase among the strong ones whose long runs hold LongLineExcess times those of the
+    // phase taken and more than any other's; the phase taken when there is none.
+    const auto longest = [s](const std::vector<long>& all, const std::vector<long>& runs,
+                             int taken) {
+        const long strongest = *std::max_element(all.begin(), all.end());
+        int best = taken;
+        for (int p = 0; p < s; ++p) {
+            const auto at = static_cast<std::size_t>(p);
+            if (static_cast<double>(all[at]) >= PhaseEdgeShare * static_cast<double>(strongest) &&
+                runs[at] > runs[static_cast<std::size_t>(best)] &&
+                static_cast<double>(runs[at]) >=
+                    LongLineExcess * static_cast<double>(runs[static_cast<std::size_t>(taken)])) {
+                best = p;
+            }
+        }
+        return best;
+    };
+    const Candidate taken{s, grid.Left % s, grid.Top % s};
+    const Candidate other{s, longest(allX, longX, taken.PhaseX),
+                          longest(allY, longY, taken.PhaseY)};
+    if (other.PhaseX == taken.PhaseX && other.PhaseY == taken.PhaseY) {
+        return std::nullopt;
+    }
+    const Lattice lattice = Evaluate(other);
+    std::optional<AutoGrid> found = Extent(lattice);
+    if (found) {
+        found = ThinLineShift(lattice, *found);
+    }
+    return found && LongLinesOnGrid(*found) ? found : std::nullopt;
+}
+
+// The shares of the edges in runs of a cell's side or longer inside the board that lie on its
+// grid lines, across columns and across rows (nought where there are no such runs): the sides
+// of tiles run along the lines, pieces inside the tiles and texture end within a cell. Most of
+// them lie on the lines when the share exceeds a half in both directions.
+std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    const int x0 = grid.Left, y0 = grid.Top;
+    const int x1 = std::min(grid.Right() + 1, W_), y1 = std::min(grid.Bottom() + 1, H_);
+    long onX = 0, allX = 0, onY = 0, allY = 0;
+    // One pass row by row (the rows lie in memory one after the other): the runs down each
+    // column go on from row to row, a run along a row ends with it.
+    std::vector<int> columnRuns(static_cast<std::size_t>(std::max(x1 - x0, 0)), 0);
+    for (int y = y0; y <= y1; ++y) {
+        const std::uint8_t* edges =
+            y < y1 ? Edges_.data() + static_cast<std::ptrdiff_t>(y) * W_ : nullptr;
+        int rowRun = 0;
+        for (int x = x0; x <= x1; ++x) {
+            const std::uint8_t e = edges != nullptr && x < x1 ? edges[x] : 0;
+            if (x < x1 && x > 0) {
+                int& run = columnRuns[static_cast<std::size_t>(x - x0)];
+                if ((e & EdgeAcrossX) != 0) {
+                    ++run;
+                } else {
+                    if (run >= s) {
+                        allX += run;
+                        onX += (x - x0) % s == 0 ? run : 0;
+                    }
+                    run = 0;
+                }
+            }
+            if (edges == nullptr || y == 0) {
+                continue;
+            }
+            if ((e & EdgeAcrossY) != 0) {
+                ++rowRun;
+            } else {
+                if (rowRun >= s) {
+                    allY += rowRun;
+                    onY += (y - y0) % s == 0 ? rowRun : 0;
+                }
+                rowRun = 0;
+            }
+        }
+    }
+    const auto share = [](long on, long all) {
+        return all > 0 ? static_cast<double>(on) / static_cast<double>(all) : 0.0;
+    };
+    return {share(onX, allX), share(onY, allY)};
 }
 
 // A large board of few tile kinds repeats in blocks of two by two tiles nearly as well as
@@ -691,7 +852,8 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
         for (Lattice& other : lattices) {
             Weigh(other, frame);
         }
-        if (Choose(lattices)->Grid.Cell != lattice.Grid.Cell) {
+        const Lattice& chosen = *Choose(lattices);
+        if (&chosen != &lattice && !Unlikelier(chosen, lattice, *grid)) {
             continue;
         }
         grid = ThinLineShift(lattice, *grid);
@@ -700,6 +862,56 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
         }
     }
     return std::nullopt;
+}
+
+// Whether the cell chosen with the edges weighed over a frame found at another cell is the
+// unlikelier board's: it does not divide the frame's cell (a board of that cell would split
+// its tiles), the frame's cells are not split by lines that carry edges as their own lines do,
+// its long edges lie on its lines, and the chosen cell frames no board whose long edges do
+// (tiny boards whose pieces each appear once, where smaller cells that straddle the pieces
+// repeat more).
+bool TGridFinder::Unlikelier(const Lattice& chosen, const Lattice& lattice,
+                             const AutoGrid& grid) const {
+    if (lattice.Grid.Cell % chosen.Grid.Cell == 0 || SplitLines(grid) || !LongLinesOnGrid(grid)) {
+        return false;
+    }
+    const std::optional<AutoGrid> other = Extent(chosen);
+    return !other || !LongLinesOnGrid(*other);
+}
+
+// Whether the lines that split the grid's cells in halves or thirds carry, in both
+// directions, at least a share of 1 / HalfTileExcess of the edges the cells' own lines carry
+// each: then the grid is a multiple of the board's.
+bool TGridFinder::SplitLines(const AutoGrid& grid) const {
+    const int s = grid.Cell;
+    const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
+    for (int k = 2; k <= 3; ++k) {
+        const int part = s / k;
+        if (s % k != 0 || part < AutoGridMinCell) {
+            continue;
+        }
+        long ownX = 0, splitX = 0, ownY = 0, splitY = 0;
+        for (int y = grid.Top; y <= y1; ++y) {
+            for (int x = grid.Left; x <= x1; ++x) {
+                const std::uint8_t e = EdgeAt(x, y);
+                if ((e & EdgeAcrossX) != 0 && (x - grid.Left) % part == 0) {
+                    ((x - grid.Left) % s == 0 ? ownX : splitX) += 1;
+                }
+                if ((e & EdgeAcrossY) != 0 && (y - grid.Top) % part == 0) {
+                    ((y - grid.Top) % s == 0 ? ownY : splitY) += 1;
+                }
+            }
+        }
+        // The split lines are k - 1 to each of the cell's own.
+        const auto split = [k](long own, long splitting) {
+            return HalfTileExcess * static_cast<double>(splitting) >=
+                   static_cast<double>((k - 1) * own);
+        };
+        if (split(ownX, splitX) && split(ownY, splitY)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // A grid line one pixel wide has an edge on either side, a pixel apart, and the phase may

@@ -35,8 +35,10 @@ struct AutoGrid {
 // (a tile is a copy of other tiles, a block of two tiles rarely is) is taken, and the board is
 // the largest connected stretch of repeated cells bounded by edges on the grid lines, so that
 // window decorations, tool bars and text around it stay out. When none of the strongest
-// periods holds a board (a small board in a large window), weaker periods are tried. Boards
-// of 3 to 100 rows and columns; nothing when the picture shows no such grid.
+// periods holds a board (a small board in a large window), weaker periods are tried. Where
+// pieces drawn inside the tiles carry more edges than the tiles' sides, the phase whose edges
+// run whole cells along the lines is the board's. Boards of 3 to 100 rows and columns;
+// nothing when the picture shows no such grid.
 std::optional<AutoGrid> FindAutoGrid(const RgbPicture& picture);
 
 } // namespace lodrin

@@ -138,8 +138,13 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // the board on either side is a copy of the background on the other side. Levels of three
 // and four rows, flat look: the window's tool bars and text hold more edges than the board,
 // and the board's period stands out less than theirs; so it does in one larger level (275).
+// There a board whose pieces each appear once may repeat less at its own cell than at a
+// smaller one that straddles them, and a quarter of the cell may frame the window around the
+// board (thin grid lines) while the board's long edges miss its lines.
 // A large level (250) of few tile kinds repeats in blocks of two by two tiles nearly as well
-// as tile by tile. The board's frame is the level's, every cell right.
+// as tile by tile. A large level of floor and crates inside a plain wall (245), flat and
+// textured: the crates' outlines, drawn a little inside each tile, carry more edges than the
+// sides of the tiles. The board's frame is the level's, every cell right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
 TEST_F(WindowedLevels, FrameAndEveryCell) {
@@ -152,15 +157,21 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
     const std::vector<Case> cases = {
         {test::TileLook::Flat, 4, {0, 105, 115, 130, 190, 195, 225, 270}, {}},
         {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}, {}},
+        {test::TileLook::Textured, 4, {245}, {}},
         {test::TileLook::Flat,
          4,
-         {250, 275},
+         {245, 250, 275},
          {{"#########", "#@ $ $..#", "#########"},
           {"########", "#@  $ .#", "########"},
           {"########", "#@ $ $.#", "#.     #", "########"},
           {"#######", "#@$ . #", "#  $. #", "#######"},
           {"  #####", "###@$.#", "#   $.#", "#######"},
-          {"########", "#. $ @ #", "#  $ . #", "########"}}},
+          {"########", "#. $ @ #", "#  $ . #", "########"},
+          {"#######", "#@ $ .#", "#######"}}},
+        {test::TileLook::GridLines,
+         4,
+         {},
+         {{"########", "#@ $ $.#", "#.     #", "########"}, {"#######", "#@ $ .#", "#######"}}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
     for (const Case& c : cases) {
