@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -168,6 +169,12 @@ private:
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::optional<AutoGrid> LongestLines(const AutoGrid& grid) const;
     std::pair<double, double> LongLineShares(const AutoGrid& grid) const;
+    // Edge pixels in runs down the columns (X) and along the rows (Y) of a rectangle, per
+    // phase of a cell's side: all of them, and those in runs of the side or longer.
+    struct EdgeRunTally {
+        std::vector<long> AllX, LongX, AllY, LongY;
+    };
+    EdgeRunTally EdgeRuns(int x0, int y0, int x1, int y1, int s) const;
     bool LongLinesOnGrid(const AutoGrid& grid) const {
         const auto [acrossX, acrossY] = LongLineShares(grid);
         return acrossX > 0.5 && acrossY > 0.5;
@@ -686,34 +693,7 @@ std::optional<AutoGrid> TGridFinder::Find() const {
 // the edges (those lie on the pieces), and the phase taken's lines need not have stood out.
 std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
     const int s = grid.Cell;
-    // Per phase of one direction: all edges, and those in runs of a cell's side or longer.
-    std::vector<long> allX(static_cast<std::size_t>(s), 0), allY(allX), longX(allX), longY(allX);
-    // Runs down the columns, row by row (the rows lie in memory one after the other).
-    std::vector<int> runs(static_cast<std::size_t>(W_), 0);
-    for (int y = 0; y <= H_; ++y) {
-        for (int x = 1; x < W_; ++x) {
-            int& run = runs[static_cast<std::size_t>(x)];
-            if (y < H_ && (EdgeAt(x, y) & EdgeAcrossX) != 0) {
-                ++run;
-                continue;
-            }
-            allX[static_cast<std::size_t>(x % s)] += run;
-            longX[static_cast<std::size_t>(x % s)] += run >= s ? run : 0;
-            run = 0;
-        }
-    }
-    for (int y = 1; y < H_; ++y) {
-        int run = 0;
-        for (int x = 0; x <= W_; ++x) {
-            if (x < W_ && (EdgeAt(x, y) & EdgeAcrossY) != 0) {
-                ++run;
-                continue;
-            }
-            allY[static_cast<std::size_t>(y % s)] += run;
-            longY[static_cast<std::size_t>(y % s)] += run >= s ? run : 0;
-            run = 0;
-        }
-    }
+    const EdgeRunTally tally = EdgeRuns(0, 0, W_, H_, s);
     // The phase among the strong ones whose long runs hold LongLineExcess times those of the
     // phase taken and more than any other's; the phase taken when there is none.
     const auto longest = [s](const std::vector<long>& all, const std::vector<long>& runs,
@@ -732,8 +712,8 @@ std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
         return best;
     };
     const Candidate taken{s, grid.Left % s, grid.Top % s};
-    const Candidate other{s, longest(allX, longX, taken.PhaseX),
-                          longest(allY, longY, taken.PhaseY)};
+    const Candidate other{s, longest(tally.AllX, tally.LongX, taken.PhaseX),
+                          longest(tally.AllY, tally.LongY, taken.PhaseY)};
     if (other.PhaseX == taken.PhaseX && other.PhaseY == taken.PhaseY) {
         return std::nullopt;
     }
@@ -751,11 +731,29 @@ std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
 // them lie on the lines when the share exceeds a half in both directions.
 std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid) const {
     const int s = grid.Cell;
-    const int x0 = grid.Left, y0 = grid.Top;
-    const int x1 = std::min(grid.Right() + 1, W_), y1 = std::min(grid.Bottom() + 1, H_);
-    long onX = 0, allX = 0, onY = 0, allY = 0;
-    // One pass row by row (the rows lie in memory one after the other): the runs down each
-    // column go on from row to row, a run along a row ends with it.
+    const EdgeRunTally runs = EdgeRuns(grid.Left, grid.Top, std::min(grid.Right() + 1, W_),
+                                       std::min(grid.Bottom() + 1, H_), s);
+    const auto share = [](const std::vector<long>& longer, int phase) {
+        const long all = std::accumulate(longer.begin(), longer.end(), 0L);
+        return all > 0 ? static_cast<double>(longer[static_cast<std::size_t>(phase)]) /
+                             static_cast<double>(all)
+                       : 0.0;
+    };
+    return {share(runs.LongX, grid.Left % s), share(runs.LongY, grid.Top % s)};
+}
+
+// One pass row by row (the rows lie in memory one after the other): the runs down each column
+// go on from row to row, a run along a row ends with it. Runs end at the rectangle's sides.
+TGridFinder::EdgeRunTally TGridFinder::EdgeRuns(int x0, int y0, int x1, int y1, int s) const {
+    EdgeRunTally tally;
+    for (std::vector<long>* phases : {&tally.AllX, &tally.LongX, &tally.AllY, &tally.LongY}) {
+        phases->assign(static_cast<std::size_t>(s), 0);
+    }
+    const auto end = [s](int& run, int at, std::vector<long>& all, std::vector<long>& longer) {
+        all[static_cast<std::size_t>(at % s)] += run;
+        longer[static_cast<std::size_t>(at % s)] += run >= s ? run : 0;
+        run = 0;
+    };
     std::vector<int> columnRuns(static_cast<std::size_t>(std::max(x1 - x0, 0)), 0);
     for (int y = y0; y <= y1; ++y) {
         const std::uint8_t* edges =
@@ -768,11 +766,7 @@ std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid) cons
                 if ((e & EdgeAcrossX) != 0) {
                     ++run;
                 } else {
-                    if (run >= s) {
-                        allX += run;
-                        onX += (x - x0) % s == 0 ? run : 0;
-                    }
-                    run = 0;
+                    end(run, x, tally.AllX, tally.LongX);
                 }
             }
             if (edges == nullptr || y == 0) {
@@ -781,18 +775,11 @@ std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid) cons
             if ((e & EdgeAcrossY) != 0) {
                 ++rowRun;
             } else {
-                if (rowRun >= s) {
-                    allY += rowRun;
-                    onY += (y - y0) % s == 0 ? rowRun : 0;
-                }
-                rowRun = 0;
+                end(rowRun, y, tally.AllY, tally.LongY);
             }
         }
     }
-    const auto share = [](long on, long all) {
-        return all > 0 ? static_cast<double>(on) / static_cast<double>(all) : 0.0;
-    };
-    return {share(onX, allX), share(onY, allY)};
+    return tally;
 }
 
 // A large board of few tile kinds repeats in blocks of two by two tiles nearly as well as
