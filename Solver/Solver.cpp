@@ -128,20 +128,6 @@ int TSolver::Reach(int from, std::vector<std::uint32_t>& marks, std::uint32_t st
     return lowest;
 }
 
-// The areas of the floor not yet marked since the stamp `first` (the keeper's area
-// is marked first).
-int TSolver::CountOtherAreas(std::uint32_t first) {
-    int areas = 0;
-    for (int square = 0; square < Level_.SquareCount(); ++square) {
-        if (BoxAt_[static_cast<std::size_t>(square)] < 0 &&
-            ChildMark_[static_cast<std::size_t>(square)] < first) {
-            Reach(square, ChildMark_, ++ChildStamp_);
-            ++areas;
-        }
-    }
-    return areas;
-}
-
 // Per box of the loaded position, whose floor the box moves have just walked: the
 // areas that do not touch its square.
 void TSolver::CountOtherAreasOfBoxes() {
@@ -477,9 +463,7 @@ void TSolver::ExpandBoxMoves(bool corral) {
         const auto& moves =
             Mover_->Compute(from, ParentHeader_.Keeper, FirstDirs_[static_cast<std::size_t>(box)]);
         for (const TBoxMoves::Destination& move : moves) {
-            Store_->Prefetch(BoxHash_ ^ BoxKey_[static_cast<std::size_t>(from)] ^
-                             BoxKey_[static_cast<std::size_t>(move.Square)] ^
-                             KeeperKey_[static_cast<std::size_t>(move.AreaLow)]);
+            Store_->Prefetch(ChildHash(from, move.Square, move.AreaLow));
         }
         for (const TBoxMoves::Destination& move : moves) {
             const int room = RoomOf_[static_cast<std::size_t>(move.Square)];
@@ -503,6 +487,13 @@ void TSolver::ExpandBoxMoves(bool corral) {
     }
 }
 
+// The hash of the loaded position with a box moved from `from` to `to` and the
+// keeper's area's lowest square `keeper`.
+std::uint64_t TSolver::ChildHash(int from, int to, int keeper) const {
+    return BoxHash_ ^ BoxKey_[static_cast<std::size_t>(from)] ^
+           BoxKey_[static_cast<std::size_t>(to)] ^ KeeperKey_[static_cast<std::size_t>(keeper)];
+}
+
 // The position after the loaded one's box `box` went to `to` (BoxAt_ shows it
 // there) with `pushes` pushes, the keeper on `keeper`; areaLow, when known, is the
 // lowest square of the keeper's area, and parts the parts the box cuts its floor
@@ -515,12 +506,9 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
     Child child;
     child.Areas = 1;
     int lowest = areaLow;
-    // The floor is walked only for a child worth keeping: most children are positions
-    // already expanded, and the box moves know the keeper's area already.
-    MakeStampRoom(ChildStamp_, {&ChildMark_}, static_cast<std::uint32_t>(Level_.SquareCount()) + 1);
-    const std::uint32_t firstStamp = ChildStamp_ + 1;
-    const bool reached = lowest < 0;
-    if (reached) {
+    // The box moves know the keeper's area; after a single push it is walked.
+    if (lowest < 0) {
+        MakeStampRoom(ChildStamp_, {&ChildMark_});
         lowest = Reach(keeper, ChildMark_, ++ChildStamp_);
     }
     child.Boxes = ChildBoxes_.size();
@@ -538,8 +526,7 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
     }
     PositionHeader& header = child.Header;
     header.Keeper = static_cast<std::uint16_t>(lowest);
-    header.Hash = BoxHash_ ^ BoxKey_[static_cast<std::size_t>(from)] ^
-                  BoxKey_[static_cast<std::size_t>(to)] ^ KeeperKey_[header.Keeper];
+    header.Hash = ChildHash(from, to, lowest);
     header.Parent = Parent_;
     header.Pushes = ParentHeader_.Pushes + pushes;
     header.BoxFrom = static_cast<std::uint16_t>(from);
@@ -554,15 +541,11 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
     }
     if (Cells_ && child.Known != NoPosition) {
         child.Areas = AreasOfCell(Store_->Header(child.Known).Cell);
-    } else if (Cells_ && parts >= 0) {
-        // The areas away from the box's old square stay; the one it left, joined
-        // with that square, falls into `parts`.
-        child.Areas = OtherAreas_[static_cast<std::size_t>(box)] + parts;
     } else if (Cells_) {
-        if (!reached) {
-            Reach(keeper, ChildMark_, ++ChildStamp_);
-        }
-        child.Areas = 1 + CountOtherAreas(firstStamp);
+        // Cells go with the box moves, which give `parts`. The areas away from the
+        // box's old square stay; the one it left, joined with that square, falls
+        // into `parts`.
+        child.Areas = OtherAreas_[static_cast<std::size_t>(box)] + parts;
     }
     if (child.Known != NoPosition) {
         // A stored position keeps its bound, hotspots and cell; only its way here may

@@ -95,7 +95,6 @@ private:
     // the level's hotspot table is known.
     void CountHotspots();
     int ChildHotspots(int box, int from, int to) const;
-    int CountOtherAreas(std::uint32_t first);
     int PackedInOrder() const;
     std::uint32_t Bound();
     std::uint32_t ChildBound(int box, int to);
@@ -112,6 +111,7 @@ private:
     bool OnTunnel(int keeper, int box, int dir) const;
     void CountPacked();
     void PackIntoRoom(int& to, int& keeper, std::uint32_t& steps);
+    std::uint64_t ChildHash(int from, int to, int keeper) const;
     void AddChild(int box, int to, int keeper, std::uint32_t pushes, int areaLow, int parts);
     void CommitChildren();
     bool Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id);
