@@ -36,6 +36,7 @@ bool TDeadlockDetector::IsFreezeDeadlock(const int* boxAt, int square) {
                !(Distances_.IsDead(a) && Distances_.IsDead(b));
     };
     if (freeOfBoxes(0) || freeOfBoxes(1)) {
+        Group_.clear();
         return false; // free even if every other box were frozen
     }
     Group_.assign(1, square);

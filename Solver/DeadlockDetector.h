@@ -18,7 +18,8 @@ public:
     // Whether the box just moved to `square` froze a box that is not on a goal.
     // boxAt holds, per square, a non-negative number where a box stands.
     bool IsFreezeDeadlock(const int* boxAt, int square);
-    // After IsFreezeDeadlock found one: the squares of the boxes that are frozen.
+    // After IsFreezeDeadlock: the squares of the boxes that are frozen (after a
+    // deadlock, some off their goals; otherwise all on goals, or none).
     std::vector<int> FrozenBoxes() const;
 
 private:
@@ -31,7 +32,7 @@ private:
     std::vector<std::uint32_t> InGroup_; // stamp: the box belongs to the group checked
     std::vector<std::uint32_t> Frozen_;  // stamp: the box is still taken as frozen
     std::uint32_t Stamp_ = 0;
-    std::vector<int> Group_, Work_;
+    std::vector<int> Group_, Work_; // Group_ is empty when the moved box was free
 };
 
 } // namespace lodrin

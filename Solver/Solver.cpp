@@ -29,6 +29,12 @@ constexpr int SecondCap = 7;
 constexpr std::uint64_t TurnExpansions = 512;
 // More boxes than this go without hotspots: each child counts them for every box.
 constexpr int HotspotBoxLimit = 64;
+// The tables of the sets of boxes frozen on goals take at most this share of the
+// memory (one part in FrozenShare).
+constexpr std::size_t FrozenShare = 16;
+// A position's flags keep its frozen set above the bit that marks it expanded.
+constexpr int FrozenShift = 1;
+static_assert((TFrozenGoals::MaxSets << FrozenShift) <= 0xFFFF);
 
 std::uint64_t SplitMix(std::uint64_t& state) {
     std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
@@ -101,6 +107,15 @@ bool TSolver::Prepare() {
     }
     MemoryLimit_ =
         Options_.MemoryLimitBytes != 0 ? Options_.MemoryLimitBytes : DefaultSolverMemory();
+    Dist_ = &Distances_;
+    // The fast mode only: the optimal mode's bound must not depend on the way a
+    // position was reached, and a set depends on the frozen boxes found on the way.
+    if (!Options_.Optimal) {
+        Frozen_ = std::make_unique<TFrozenGoals>(Level_, Distances_, MemoryLimit_ / FrozenShare);
+        if (UseAssignment_) {
+            FreshAssignment_.Reset(BoxCount_);
+        }
+    }
     FixedBytes_ = Distances_.Dist.size() * sizeof(std::uint16_t) + squares * 96 +
                   static_cast<std::size_t>(BoxCount_) * static_cast<std::size_t>(BoxCount_) * 16;
     return FixedBytes_ < MemoryLimit_;
@@ -199,6 +214,8 @@ void TSolver::LoadPosition(PositionId id) {
     }
     Parent_ = id;
     ParentHeader_ = Store_->Header(id);
+    ParentFrozen_ = static_cast<std::uint16_t>(ParentHeader_.Flags >> FrozenShift);
+    Dist_ = Frozen_ ? &Frozen_->Distances(ParentFrozen_) : &Distances_;
     BoxHash_ = ParentHeader_.Hash ^ KeeperKey_[ParentHeader_.Keeper];
 }
 
@@ -213,7 +230,7 @@ std::uint32_t TSolver::Bound() {
     std::int64_t total = 0;
     if (UseAssignment_) {
         for (int i = 0; i < BoxCount_; ++i) {
-            const std::uint16_t* dist = Distances_.Row(Boxes_[static_cast<std::size_t>(i)]);
+            const std::uint16_t* dist = Dist_->Row(Boxes_[static_cast<std::size_t>(i)]);
             std::int32_t* row = Assignment_.Row(i);
             for (int g = 0; g < BoxCount_; ++g) {
                 row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
@@ -224,7 +241,7 @@ std::uint32_t TSolver::Bound() {
         return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
     }
     for (const std::uint16_t square : Boxes_) {
-        const std::uint16_t nearest = Distances_.Nearest[square];
+        const std::uint16_t nearest = Dist_->Nearest[square];
         if (nearest == NoDistance) {
             return NoBound;
         }
@@ -237,8 +254,9 @@ std::uint32_t TSolver::Bound() {
 std::uint32_t TSolver::ChildBound(int box, int to) {
     if (!UseAssignment_) {
         const std::uint16_t from = Boxes_[static_cast<std::size_t>(box)];
-        return ParentHeader_.Bound - Distances_.Nearest[from] +
-               Distances_.Nearest[static_cast<std::size_t>(to)];
+        const std::uint16_t nearest = Dist_->Nearest[static_cast<std::size_t>(to)];
+        return nearest == NoDistance ? NoBound
+                                     : ParentHeader_.Bound - Dist_->Nearest[from] + nearest;
     }
     if (!ParentMatched_) {
         Bound();
@@ -246,13 +264,39 @@ std::uint32_t TSolver::ChildBound(int box, int to) {
     }
     std::int32_t* row = Assignment_.Row(box);
     SavedRow_.assign(row, row + BoxCount_);
-    const std::uint16_t* dist = Distances_.Row(to);
+    const std::uint16_t* dist = Dist_->Row(to);
     for (int g = 0; g < BoxCount_; ++g) {
         row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
     }
     const std::int64_t total = Assignment_.Rematch(box);
     Assignment_.Restore();
     std::copy(SavedRow_.begin(), SavedRow_.end(), row);
+    return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
+}
+
+// The bound of a child's boxes with the distances of another frozen set than its
+// parent's; leaves the parent's matching alone.
+std::uint32_t TSolver::FrozenBound(std::uint16_t set, const std::uint16_t* boxes) {
+    const PushDistances& distances = Frozen_->Distances(set);
+    std::int64_t total = 0;
+    if (!UseAssignment_) {
+        for (int i = 0; i < BoxCount_; ++i) {
+            const std::uint16_t nearest = distances.Nearest[boxes[i]];
+            if (nearest == NoDistance) {
+                return NoBound;
+            }
+            total += nearest;
+        }
+        return static_cast<std::uint32_t>(total);
+    }
+    for (int i = 0; i < BoxCount_; ++i) {
+        const std::uint16_t* dist = distances.Row(boxes[i]);
+        std::int32_t* row = FreshAssignment_.Row(i);
+        for (int g = 0; g < BoxCount_; ++g) {
+            row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
+        }
+    }
+    total = FreshAssignment_.Solve();
     return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
 }
 
@@ -362,7 +406,7 @@ std::size_t TSolver::SearchBytes() const {
 }
 
 bool TSolver::Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id) {
-    const std::size_t used = FixedBytes_ + SearchBytes();
+    const std::size_t used = FixedBytes_ + SearchBytes() + (Frozen_ ? Frozen_->MemoryBytes() : 0);
     if (used + Store_->BytesForNext() > MemoryLimit_) {
         OutOfMemory_ = true;
         return false;
@@ -525,6 +569,16 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         ++at;
     }
     PositionHeader& header = child.Header;
+    // A box that froze on its goal, with the boxes it holds there, joins the
+    // parent's set; frozen boxes stay so in every position after.
+    std::uint16_t frozen = ParentFrozen_;
+    if (Frozen_ && Level_.IsGoal(to)) {
+        const std::vector<int> held = Detector_->FrozenBoxes();
+        if (!held.empty()) {
+            frozen = Frozen_->Add(ParentFrozen_, held);
+        }
+    }
+    header.Flags = static_cast<std::uint16_t>(frozen << FrozenShift);
     header.Keeper = static_cast<std::uint16_t>(lowest);
     header.Hash = ChildHash(from, to, lowest);
     header.Parent = Parent_;
@@ -552,7 +606,7 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         // change.
         header.Bound = Store_->Header(child.Known).Bound;
     } else {
-        header.Bound = ChildBound(box, to);
+        header.Bound = frozen != ParentFrozen_ ? FrozenBound(frozen, boxes) : ChildBound(box, to);
         if (header.Bound == NoBound) {
             ChildBoxes_.resize(child.Boxes);
             return;
@@ -667,7 +721,7 @@ void TSolver::Report() {
     for (const Run& run : Runs_) {
         Figures_.Stored += run.Store ? run.Store->Count() : 0;
     }
-    Figures_.MemoryBytes = FixedBytes_ + SearchBytes();
+    Figures_.MemoryBytes = FixedBytes_ + SearchBytes() + (Frozen_ ? Frozen_->MemoryBytes() : 0);
     LastReport_ = now;
     if (Progress_) {
         Progress_(Figures_);
@@ -739,6 +793,7 @@ SolverResult TSolver::Search(const std::vector<RunCells>& runs) {
         BoxAt_[Boxes_[static_cast<std::size_t>(i)]] = i;
     }
     PositionHeader root;
+    Dist_ = &Distances_;
     MakeStampRoom(ReachStamp_, {&ReachMark_});
     root.Keeper = static_cast<std::uint16_t>(Reach(Level_.StartKeeper, ReachMark_, ++ReachStamp_));
     root.Bound = Bound();

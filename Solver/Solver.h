@@ -6,6 +6,7 @@
 #include "Solver/CorralPruner.h"
 #include "Solver/DeadlockDetector.h"
 #include "Solver/FeatureQueue.h"
+#include "Solver/FrozenGoals.h"
 #include "Solver/GoalRoom.h"
 #include "Solver/Hotspots.h"
 #include "Solver/PositionStore.h"
@@ -98,6 +99,7 @@ private:
     int PackedInOrder() const;
     std::uint32_t Bound();
     std::uint32_t ChildBound(int box, int to);
+    std::uint32_t FrozenBound(std::uint16_t set, const std::uint16_t* boxes);
     std::uint32_t Primary(const PositionHeader& header) const;
     std::uint64_t Key(const PositionHeader& header);
     std::uint16_t CellOf(int packed, int areas, int second) const;
@@ -143,6 +145,12 @@ private:
     Run* Run_ = nullptr;              // the search taking its turn
     TPositionStore* Store_ = nullptr; // its positions
     TAssignment Assignment_;
+    // The boxes frozen on goals: the bound of the loaded position uses the
+    // distances of its set.
+    std::unique_ptr<TFrozenGoals> Frozen_;
+    const PushDistances* Dist_ = nullptr;
+    std::uint16_t ParentFrozen_ = 0;
+    TAssignment FreshAssignment_; // a child's matching with another set's distances
     bool UseAssignment_ = true;
     std::size_t MemoryLimit_ = 0;
     std::size_t FixedBytes_ = 0;
