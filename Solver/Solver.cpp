@@ -793,16 +793,23 @@ SolverResult TSolver::Search(const std::vector<RunCells>& runs) {
         BoxAt_[Boxes_[static_cast<std::size_t>(i)]] = i;
     }
     PositionHeader root;
-    Dist_ = &Distances_;
     MakeStampRoom(ReachStamp_, {&ReachMark_});
     root.Keeper = static_cast<std::uint16_t>(Reach(Level_.StartKeeper, ReachMark_, ++ReachStamp_));
-    root.Bound = Bound();
-    bool deadlocked = root.Bound == NoBound;
+    bool deadlocked = false;
+    std::uint16_t frozen = 0;
     for (const std::uint16_t square : Boxes_) {
         deadlocked = deadlocked || Distances_.IsDead(square) ||
                      Detector_->IsFreezeDeadlock(BoxAt_.data(), square);
+        // Boxes may stand frozen on goals from the start.
+        if (!deadlocked && Frozen_ && Level_.IsGoal(square)) {
+            frozen = Frozen_->Add(frozen, Detector_->FrozenBoxes());
+        }
         root.Hash ^= BoxKey_[square];
     }
+    root.Flags = static_cast<std::uint16_t>(frozen << FrozenShift);
+    Dist_ = Frozen_ ? &Frozen_->Distances(frozen) : &Distances_;
+    root.Bound = Bound();
+    deadlocked = deadlocked || root.Bound == NoBound;
     root.Hash ^= KeeperKey_[root.Keeper];
     UnloadPosition();
     if (deadlocked) {
