@@ -118,6 +118,22 @@ std::int64_t TAssignment::Rematch(int r) {
     return Total();
 }
 
+std::int64_t TAssignment::Raise(int r) {
+    Unmatched_.clear();
+    for (int row = 0; row < N_; ++row) {
+        const int column = RowCol_[static_cast<std::size_t>(row)];
+        if (row == r || Row(row)[column] != U_[static_cast<std::size_t>(row + 1)] +
+                                                V_[static_cast<std::size_t>(column + 1)]) {
+            P_[static_cast<std::size_t>(column + 1)] = 0;
+            Unmatched_.push_back(row);
+        }
+    }
+    for (const int row : Unmatched_) {
+        AddRow(row);
+    }
+    return Total();
+}
+
 void TAssignment::Restore() {
     U_ = KeptU_;
     V_ = KeptV_;

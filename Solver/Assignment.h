@@ -29,6 +29,11 @@ public:
     // Row r got new costs (already written through Row): matches it again and
     // returns the new total.
     std::int64_t Rematch(int r);
+    // Every row but r got costs never lower than before, row r any new costs (all
+    // written through Row): the potentials stay feasible, so only row r and the
+    // rows whose matched pair is no longer tight are matched again. Returns the
+    // new total. The state is not kept: a copy of the assignment serves for this.
+    std::int64_t Raise(int r);
     // Back to the kept matching; the caller writes the row's old costs back.
     void Restore();
     // The column matched with row r.
@@ -46,6 +51,7 @@ private:
     std::vector<std::uint8_t> Used_;
     std::vector<std::int64_t> KeptU_, KeptV_;
     std::vector<int> KeptP_, KeptRowCol_;
+    std::vector<int> Unmatched_;
 };
 
 } // namespace lodrin

@@ -20,9 +20,9 @@ struct PositionHeader {
     std::uint16_t Keeper = 0;  // the keeper's area, as its lowest square
     std::uint16_t BoxFrom = 0; // the box moved to get here: its square before,
     std::uint16_t BoxTo = 0;   // its square after (one push or several)
-    std::uint16_t Flags = 0;  // Expanded, and the search's own marks above it
-    std::uint16_t Cell = 0;   // the feature cell of the open positions it lies in
-    std::uint16_t Weight = 0; // moves from the start that no advisor recommended
+    std::uint16_t Flags = 0;   // Expanded, and the search's own marks above it
+    std::uint16_t Cell = 0;    // the feature cell of the open positions it lies in
+    std::uint16_t Weight = 0;  // moves from the start that no advisor recommended
 };
 
 // Positions of one level: box squares (ascending) and a header each, in blocks

@@ -112,9 +112,6 @@ bool TSolver::Prepare() {
     // position was reached, and a set depends on the frozen boxes found on the way.
     if (!Options_.Optimal) {
         Frozen_ = std::make_unique<TFrozenGoals>(Level_, Distances_, MemoryLimit_ / FrozenShare);
-        if (UseAssignment_) {
-            FreshAssignment_.Reset(BoxCount_);
-        }
     }
     FixedBytes_ = Distances_.Dist.size() * sizeof(std::uint16_t) + squares * 96 +
                   static_cast<std::size_t>(BoxCount_) * static_cast<std::size_t>(BoxCount_) * 16;
@@ -274,14 +271,19 @@ std::uint32_t TSolver::ChildBound(int box, int to) {
     return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
 }
 
-// The bound of a child's boxes with the distances of another frozen set than its
-// parent's; leaves the parent's matching alone.
-std::uint32_t TSolver::FrozenBound(std::uint16_t set, const std::uint16_t* boxes) {
+// The bound after box `box` of the loaded position went to `to` and froze there,
+// with the distances of the child's frozen set `set`. These only grow from the
+// parent's set's, so the parent's matching, copied, needs only the rows whose pairs
+// grew to be matched again.
+std::uint32_t TSolver::FrozenBound(std::uint16_t set, int box, int to) {
     const PushDistances& distances = Frozen_->Distances(set);
-    std::int64_t total = 0;
+    auto squareOf = [&](int i) {
+        return i == box ? to : static_cast<int>(Boxes_[static_cast<std::size_t>(i)]);
+    };
     if (!UseAssignment_) {
+        std::int64_t total = 0;
         for (int i = 0; i < BoxCount_; ++i) {
-            const std::uint16_t nearest = distances.Nearest[boxes[i]];
+            const std::uint16_t nearest = distances.Nearest[static_cast<std::size_t>(squareOf(i))];
             if (nearest == NoDistance) {
                 return NoBound;
             }
@@ -289,14 +291,19 @@ std::uint32_t TSolver::FrozenBound(std::uint16_t set, const std::uint16_t* boxes
         }
         return static_cast<std::uint32_t>(total);
     }
+    if (!ParentMatched_) {
+        Bound();
+        ParentMatched_ = true;
+    }
+    FreshAssignment_ = Assignment_;
     for (int i = 0; i < BoxCount_; ++i) {
-        const std::uint16_t* dist = distances.Row(boxes[i]);
+        const std::uint16_t* dist = distances.Row(squareOf(i));
         std::int32_t* row = FreshAssignment_.Row(i);
         for (int g = 0; g < BoxCount_; ++g) {
             row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
         }
     }
-    total = FreshAssignment_.Solve();
+    const std::int64_t total = FreshAssignment_.Raise(box);
     return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
 }
 
@@ -606,7 +613,7 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
         // change.
         header.Bound = Store_->Header(child.Known).Bound;
     } else {
-        header.Bound = frozen != ParentFrozen_ ? FrozenBound(frozen, boxes) : ChildBound(box, to);
+        header.Bound = frozen != ParentFrozen_ ? FrozenBound(frozen, box, to) : ChildBound(box, to);
         if (header.Bound == NoBound) {
             ChildBoxes_.resize(child.Boxes);
             return;

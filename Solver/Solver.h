@@ -99,7 +99,7 @@ private:
     int PackedInOrder() const;
     std::uint32_t Bound();
     std::uint32_t ChildBound(int box, int to);
-    std::uint32_t FrozenBound(std::uint16_t set, const std::uint16_t* boxes);
+    std::uint32_t FrozenBound(std::uint16_t set, int box, int to);
     std::uint32_t Primary(const PositionHeader& header) const;
     std::uint64_t Key(const PositionHeader& header);
     std::uint16_t CellOf(int packed, int areas, int second) const;

@@ -65,6 +65,41 @@ TEST(Assignment, AgreesWithEveryPermutationAlsoAfterOneRowChanges) {
     }
 }
 
+// Walls that appear raise costs (some to Unmatchable) while one row changes as it
+// will: a copy of the matching, raised, agrees with every permutation.
+TEST(Assignment, AgreesWithEveryPermutationAfterCostsRise) {
+    std::mt19937 random(54321);
+    for (int round = 0; round < 300; ++round) {
+        const int n = 1 + round % 7;
+        std::uniform_int_distribution<std::int32_t> value(0, 20);
+        std::uniform_int_distribution<int> pick(0, n - 1);
+        std::bernoulli_distribution rise(0.3), blocked(0.3);
+        std::vector<std::vector<std::int32_t>> cost(static_cast<std::size_t>(n));
+        for (auto& r : cost) {
+            r.resize(static_cast<std::size_t>(n));
+            std::generate(r.begin(), r.end(), [&] { return value(random); });
+        }
+        TAssignment assignment;
+        assignment.Reset(n);
+        Load(assignment, cost);
+        assignment.Solve();
+        TAssignment raised = assignment;
+        auto changed = cost;
+        const int moved = pick(random);
+        for (std::size_t r = 0; r < changed.size(); ++r) {
+            for (auto& v : changed[r]) {
+                if (static_cast<int>(r) == moved) {
+                    v = blocked(random) ? Unmatchable : value(random);
+                } else if (rise(random)) {
+                    v = blocked(random) ? Unmatchable : v + value(random);
+                }
+            }
+        }
+        Load(raised, changed);
+        ASSERT_EQ(raised.Raise(moved), CheapestByPermutations(changed)) << "round " << round;
+    }
+}
+
 TEST(Assignment, TellsWhenNoAssignmentExists) {
     // Both boxes can reach only the first goal.
     TAssignment assignment;
