@@ -115,6 +115,8 @@ constexpr int MaxDrift = 40;
 constexpr int DriftRounds = 4;
 constexpr int DriftStartReach = 3;
 constexpr int DriftReach = 2;
+// A board found on drifting lines that holds as many cells as the one before must have lines
+// that lie right on this many times the edges.
 constexpr double DriftGain = 1.2;
 
 int FloorDiv(int a, int b) {
@@ -784,9 +786,10 @@ LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
 // of whole cells, by a fraction of a pixel a cell, and the board found is the part of it
 // where the drift stays within a pixel or two. The board's lines are fitted to its edges, and
 // where they lie a fraction of a pixel further or nearer apart than whole cells, the board is
-// looked for again on them and taken when it holds more cells than the board found before, or
-// as many on lines that lie on clearly more edges; the fit is made again over that board,
-// until the lines no longer move.
+// looked for again on them. It is taken when it holds more cells than the board found before
+// and its lines lie right on more edges than the lines before do over it, or as many cells on
+// lines that lie on clearly more edges; the fit is made again over that board, until the
+// lines no longer move.
 AutoGrid TGridFinder::Drifted(const AutoGrid& grid) const {
     AutoGrid best = grid;
     LineRun across{grid.Left * Sub, grid.Cell * Sub, grid.Cols + 1};
@@ -812,32 +815,43 @@ AutoGrid TGridFinder::Drifted(const AutoGrid& grid) const {
                           pitch(y), x.First % Sub, y.First % Sub};
         const Lattice lattice = Evaluate(c);
         const std::optional<AutoGrid> found = Extent(lattice);
-        // A board of as many cells must lie on lines that lie right on clearly more edges
-        // (compression moves the centres of the edges a little, and the fit with them, while
-        // the lines of whole cells lie on the edges all the same).
-        const int cells = best.Rows * best.Cols;
-        const auto onLines = [&](const LineRun& columns, const LineRun& rows) {
-            return static_cast<double>(EdgesOnLines(Columns_, columns) + EdgesOnLines(Rows_, rows));
-        };
-        if (!found || found->Rows * found->Cols < cells ||
-            (found->Rows * found->Cols == cells &&
-             onLines(fitX, fitY) <= DriftGain * onLines(across, down))) {
+        if (!found) {
             break;
         }
-        best = *found;
-        // The found board's lines, as the lattice lays them.
+        // The found board's lines, as the lattice lays them, and the lines before over the
+        // same stretch.
+        int col = 0, row = 0;
+        while (lattice.X(col) < found->Left) {
+            ++col;
+        }
+        while (lattice.Y(row) < found->Top) {
+            ++row;
+        }
         const auto run = [](const LineRun& lines, int first, int count) {
             return LineRun{lines.First + first * lines.Pitch, lines.Pitch, count + 1};
         };
-        int col = 0, row = 0;
-        while (lattice.X(col) < best.Left) {
-            ++col;
+        const auto before = [](const LineRun& lines, int at, int count) {
+            const int k = FloorDiv(at * Sub - lines.First + lines.Pitch / 2, lines.Pitch);
+            return LineRun{lines.First + k * lines.Pitch, lines.Pitch, count + 1};
+        };
+        const LineRun nextX = run(x, col, found->Cols), nextY = run(y, row, found->Rows);
+        // The board must hold at least as many cells, and its lines must lie right on more
+        // edges than the lines before do there, clearly more for as many cells (compression
+        // and pieces drawn inside the tiles move the centres of the edges, and the fit with
+        // them, while the lines of whole cells lie on the edges all the same).
+        const int cells = best.Rows * best.Cols, foundCells = found->Rows * found->Cols;
+        const auto onLines = [&](const LineRun& columns, const LineRun& rows) {
+            return static_cast<double>(EdgesOnLines(Columns_, columns) + EdgesOnLines(Rows_, rows));
+        };
+        if (foundCells < cells ||
+            onLines(nextX, nextY) <= (foundCells == cells ? DriftGain : 1.0) *
+                                         onLines(before(across, found->Left, found->Cols),
+                                                 before(down, found->Top, found->Rows))) {
+            break;
         }
-        while (lattice.Y(row) < best.Top) {
-            ++row;
-        }
-        across = run(x, col, best.Cols);
-        down = run(y, row, best.Rows);
+        best = *found;
+        across = nextX;
+        down = nextY;
     }
     return best;
 }
