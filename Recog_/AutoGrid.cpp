@@ -1050,7 +1050,8 @@ std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattic
 // theirs. The weaker periods are tried too, the largest cell first, and the first is taken
 // whose frame holds a board, whose lines stand out, and whose cell is the one chosen with the
 // edges weighed over that frame alone (a multiple of the board's cell may frame the board
-// too, but its cells repeat less there).
+// too, but its cells repeat less there); each at the phase of its strongest edges and, failing
+// that, at the phase of its longest ones.
 std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tried,
                                                 const Region& common) const {
     std::vector<Candidate> candidates = tried;
@@ -1066,28 +1067,54 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
     for (const Candidate& c : candidates) {
         lattices.push_back(Evaluate(c));
     }
-    for (const Lattice& lattice : lattices) {
+    const auto board = [&](std::size_t i) -> std::optional<AutoGrid> {
+        const Lattice& lattice = lattices[i];
         std::optional<AutoGrid> grid = Extent(lattice);
         if (!grid) {
-            continue;
+            return std::nullopt;
         }
         const Region frame{std::max(grid->Left, common.X0), std::max(grid->Top, common.Y0),
                            std::min(grid->Right() + 1, common.X1),
                            std::min(grid->Bottom() + 1, common.Y1)};
         if (frame.X1 <= frame.X0 || frame.Y1 <= frame.Y0) {
-            continue;
+            return std::nullopt;
         }
         for (Lattice& other : lattices) {
             Weigh(other, frame);
         }
         const Lattice& chosen = *Choose(lattices);
         if (&chosen != &lattice && !Unlikelier(chosen, lattice, *grid)) {
-            continue;
+            return std::nullopt;
         }
         grid = ThinLineShift(lattice, *grid);
-        if (LinesStandOut(*grid, FallbackLineExcess)) {
+        return LinesStandOut(*grid, FallbackLineExcess) ? grid : std::nullopt;
+    };
+    for (std::size_t i = 0; i < lattices.size(); ++i) {
+        std::optional<AutoGrid> grid = board(i);
+        if (grid) {
             return grid;
         }
+        // Compression moves the strongest phase of a small board's few edges, while the
+        // sides of its tiles still run whole cells along its lines: the phase whose edges in
+        // runs of a cell's side or longer are the most is tried too, when its frame's long
+        // edges lie on its lines.
+        const Candidate c = lattices[i].Grid;
+        const EdgeRunTally runs = EdgeRuns(0, 0, W_, H_, c.Cell);
+        const auto most = [](const std::vector<long>& longer) {
+            return static_cast<int>(std::max_element(longer.begin(), longer.end()) -
+                                    longer.begin());
+        };
+        const Candidate longest{c.Cell, most(runs.LongX), most(runs.LongY)};
+        if (longest.PhaseX == c.PhaseX && longest.PhaseY == c.PhaseY) {
+            continue;
+        }
+        Lattice strongest = std::move(lattices[i]);
+        lattices[i] = Evaluate(longest);
+        grid = board(i);
+        if (grid && LongLinesOnGrid(*grid)) {
+            return grid;
+        }
+        lattices[i] = std::move(strongest);
     }
     return std::nullopt;
 }

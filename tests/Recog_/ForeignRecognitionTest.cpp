@@ -141,7 +141,9 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // and the board's period stands out less than theirs; so it does in one larger level (275).
 // There a board whose pieces each appear once may repeat less at its own cell than at a
 // smaller one that straddles them, and a quarter of the cell may frame the window around the
-// board (thin grid lines) while the board's long edges miss its lines.
+// board (thin grid lines) while the board's long edges miss its lines; and in a row of floor
+// between plain walls (3 x 12), compressed, the strongest phase of the cell's few edges lies
+// inside the tiles.
 // A large level (250) of few tile kinds repeats in blocks of two by two tiles nearly as well
 // as tile by tile. A large level of floor and crates inside a plain wall (245), flat and
 // textured: the crates' outlines, drawn a little inside each tile, carry more edges than the
@@ -177,7 +179,8 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
           {"#######", "#@$ . #", "#  $. #", "#######"},
           {"  #####", "###@$.#", "#   $.#", "#######"},
           {"########", "#. $ @ #", "#  $ . #", "########"},
-          {"#######", "#@ $ .#", "#######"}}},
+          {"#######", "#@ $ .#", "#######"},
+          {"############", "#@  $  $ ..#", "############"}}},
         {test::TileLook::GridLines,
          4,
          0,
