@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdlib>
 #include <numeric>
 #include <utility>
@@ -90,12 +91,37 @@ Comb BestComb(const std::vector<long>& profile, int period) {
     return comb;
 }
 
-// A grid to try: the side of a cell and where the first whole column and row start.
+// A grid to try: the side of a cell and where the first whole column and row start. A grid
+// whose cells are a fraction of a pixel off Cell (a scaled picture) has the distance from one
+// line to the next in 64ths of a pixel (0 when it is Cell), and its first line FineX (FineY)
+// 64ths of a pixel past PhaseX (PhaseY); its lines lie at the pixel nearest to theirs.
 struct Candidate {
     int Cell = 0;
     int PhaseX = 0;
     int PhaseY = 0;
+    int PitchX = 0;
+    int PitchY = 0;
+    int FineX = 0;
+    int FineY = 0;
 };
+
+// 64ths of a pixel.
+constexpr int Sub = 64;
+// A drifting grid's cells lie at most this many 64ths of a pixel off the whole cell.
+constexpr int MaxDrift = 40;
+// The fit of a drifting grid's lines to the edges: how many times it is made over the board's
+// lines at most, and how far from a line (in pixels) its edges are looked for, at the start
+// and then.
+constexpr int DriftRounds = 4;
+constexpr int DriftStartReach = 3;
+constexpr int DriftReach = 2;
+// A board found on drifting lines that holds as many cells as the one before must have lines
+// that lie right on this many times the edges.
+constexpr double DriftGain = 1.2;
+
+int FloorDiv(int a, int b) {
+    return a >= 0 ? a / b : -((b - 1 - a) / b);
+}
 
 // A rectangle of pixels, right and bottom exclusive.
 struct Region {
@@ -117,8 +143,14 @@ struct Lattice {
     long ExplainedEdges = 0;
     long UnexplainedEdges = 0;
 
-    int X(int col) const { return Grid.PhaseX + col * Grid.Cell; }
-    int Y(int row) const { return Grid.PhaseY + row * Grid.Cell; }
+    int X(int col) const {
+        return Grid.PitchX == 0 ? Grid.PhaseX + col * Grid.Cell
+                                : Grid.PhaseX + (Grid.FineX + col * Grid.PitchX + Sub / 2) / Sub;
+    }
+    int Y(int row) const {
+        return Grid.PitchY == 0 ? Grid.PhaseY + row * Grid.Cell
+                                : Grid.PhaseY + (Grid.FineY + row * Grid.PitchY + Sub / 2) / Sub;
+    }
     bool IsExplained(int row, int col) const {
         return Explained[static_cast<std::size_t>(row * Cols + col)] != 0;
     }
@@ -151,6 +183,8 @@ public:
     std::optional<AutoGrid> Find() const;
 
 private:
+    std::optional<AutoGrid> FindWhole() const;
+    AutoGrid Drifted(const AutoGrid& grid) const;
     std::optional<AutoGrid> HalfCell(const std::vector<Lattice>& lattices, const Lattice*& chosen,
                                      const AutoGrid& grid) const;
     std::optional<AutoGrid> SmallBoard(const std::vector<Candidate>& tried,
@@ -361,8 +395,12 @@ Lattice TGridFinder::Evaluate(const Candidate& candidate) const {
     Lattice lattice;
     lattice.Grid = candidate;
     const int s = candidate.Cell;
-    lattice.Cols = (W_ - candidate.PhaseX) / s;
-    lattice.Rows = (H_ - candidate.PhaseY) / s;
+    while (lattice.X(lattice.Cols) + s <= W_) {
+        ++lattice.Cols;
+    }
+    while (lattice.Y(lattice.Rows) + s <= H_) {
+        ++lattice.Rows;
+    }
     const std::size_t count = static_cast<std::size_t>(lattice.Rows * lattice.Cols);
     lattice.Explained.assign(count, 0);
     lattice.Side = std::min(CopySignatureSide, s);
@@ -443,7 +481,9 @@ bool TGridFinder::StrongAcrossY(int x, int y) const {
 
 // Whether the grid line at the left of cell (row, col), or the line shift pixels right of it,
 // carries an edge along most of the cell's side (its ends left out, where corners and bevels
-// meet).
+// meet). A drifting grid's line lies at the pixel nearest to the true line, whose edge a
+// smoothed picture may show on the pixel after or before it: the pixels on either side count
+// too.
 bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col, int shift) const {
     const int x = lattice.X(col) + shift;
     if (x <= 0 || x >= W_) {
@@ -452,9 +492,14 @@ bool TGridFinder::StrongLeft(const Lattice& lattice, int row, int col, int shift
     const int s = lattice.Grid.Cell;
     const int y0 = lattice.Y(row) + s / 8;
     const int y1 = lattice.Y(row) + s - s / 8;
+    const bool drifts = lattice.Grid.PitchX != 0;
     int strong = 0;
     for (int y = y0; y < y1; ++y) {
-        strong += StrongAcrossX(x, y) ? 1 : 0;
+        strong +=
+            StrongAcrossX(x, y) ||
+                    (drifts && (StrongAcrossX(x - 1, y) || (x + 1 < W_ && StrongAcrossX(x + 1, y))))
+                ? 1
+                : 0;
     }
     return 2 * strong >= y1 - y0;
 }
@@ -467,9 +512,14 @@ bool TGridFinder::StrongTop(const Lattice& lattice, int row, int col, int shift)
     const int s = lattice.Grid.Cell;
     const int x0 = lattice.X(col) + s / 8;
     const int x1 = lattice.X(col) + s - s / 8;
+    const bool drifts = lattice.Grid.PitchY != 0;
     int strong = 0;
     for (int x = x0; x < x1; ++x) {
-        strong += StrongAcrossY(x, y) ? 1 : 0;
+        strong +=
+            StrongAcrossY(x, y) ||
+                    (drifts && (StrongAcrossY(x, y - 1) || (y + 1 < H_ && StrongAcrossY(x, y + 1))))
+                ? 1
+                : 0;
     }
     return 2 * strong >= x1 - x0;
 }
@@ -606,8 +656,12 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
             narrowed = false;
         }
     }
-    const AutoGrid grid{lattice.X(b.C0), lattice.Y(b.R0), lattice.Grid.Cell, b.R1 - b.R0 + 1,
-                        b.C1 - b.C0 + 1};
+    // A drifting grid's frame reaches to the next line, inside the picture.
+    const int boardRows = b.R1 - b.R0 + 1, boardCols = b.C1 - b.C0 + 1, s = lattice.Grid.Cell;
+    const int width = std::min(lattice.X(b.C1 + 1), W_) - lattice.X(b.C0);
+    const int height = std::min(lattice.Y(b.R1 + 1), H_) - lattice.Y(b.R0);
+    const AutoGrid grid{lattice.X(b.C0),       lattice.Y(b.R0),       s, boardRows, boardCols,
+                        width - boardCols * s, height - boardRows * s};
     if (grid.Rows < MinBoardSide || grid.Cols < MinBoardSide || grid.Rows > RecogSize ||
         grid.Cols > RecogSize) {
         return std::nullopt;
@@ -615,9 +669,196 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     return grid;
 }
 
+std::optional<AutoGrid> TGridFinder::Find() const {
+    const std::optional<AutoGrid> grid = FindWhole();
+    return grid ? Drifted(*grid) : grid;
+}
+
+// The lines of a board along one direction: the first at First, the next Pitch 64ths of a
+// pixel further each, Count lines in all (its cells and one more).
+struct LineRun {
+    int First = 0;
+    int Pitch = 0;
+    int Count = 0;
+
+    int At(int k) const { return FloorDiv(First + k * Pitch + Sub / 2, Sub); }
+};
+
+// The edges of a profile that lie right on the lines.
+long EdgesOnLines(const std::vector<long>& profile, const LineRun& lines) {
+    long sum = 0;
+    for (int k = 0; k < lines.Count; ++k) {
+        const int at = lines.At(k);
+        sum += at >= 0 && at < static_cast<int>(profile.size())
+                   ? profile[static_cast<std::size_t>(at)]
+                   : 0;
+    }
+    return sum;
+}
+
+// The lines that fit the edges of a profile around the given lines best. The grid of whole
+// cells need not fit best around the board's middle, and its lines may lie a few pixels off
+// their edges there: the start is the lines a fraction of a pixel further or nearer apart,
+// moved by up to DriftStartReach pixels, that lie on the most edges. Then every line's edges
+// within DriftReach pixels of it have a centre, and the centres' offsets from the lines,
+// weighed by their edges, are fitted by a straight line, whose slope changes the distance and
+// whose height moves the lines; the fit starts with the lines around the middle and takes in
+// twice as many lines each time, around the lines moved, until it takes all of them, twice.
+// The lines as given when the fit drifts from them by less than three quarters of a pixel
+// over the lines, or by more than MaxDrift 64ths a line.
+LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
+    constexpr int FinalRounds = 2;
+    if (lines.Count < 3) {
+        return lines;
+    }
+    const int middle = lines.Count / 2;
+    const auto onLines = [&](int anchor, int step) {
+        long sum = 0;
+        for (int k = 0; k < lines.Count; ++k) {
+            const int at = FloorDiv(anchor + (k - middle) * step + Sub / 2, Sub);
+            sum += at >= 0 && at < static_cast<int>(profile.size())
+                       ? profile[static_cast<std::size_t>(at)]
+                       : 0;
+        }
+        return sum;
+    };
+    int bestAnchor = lines.First + middle * lines.Pitch, bestPitch = lines.Pitch;
+    long most = onLines(bestAnchor, bestPitch);
+    for (int shift = -DriftStartReach * Sub; shift <= DriftStartReach * Sub; shift += Sub / 8) {
+        for (int drift = -MaxDrift; drift <= MaxDrift; ++drift) {
+            const int anchor = lines.First + middle * lines.Pitch + shift;
+            const long sum = onLines(anchor, lines.Pitch + drift);
+            if (sum > most) {
+                most = sum;
+                bestAnchor = anchor;
+                bestPitch = lines.Pitch + drift;
+            }
+        }
+    }
+    double pitch = static_cast<double>(bestPitch) / Sub;
+    double first = static_cast<double>(bestAnchor) / Sub - middle * pitch;
+    int finalRounds = FinalRounds;
+    for (int span = 2; finalRounds > 0; span *= 2) {
+        const int k0 = std::max(0, middle - span), k1 = std::min(lines.Count - 1, middle + span);
+        finalRounds -= k0 == 0 && k1 == lines.Count - 1 ? 1 : 0;
+        double sw = 0, sk = 0, sr = 0, skk = 0, skr = 0;
+        for (int k = k0; k <= k1; ++k) {
+            const double exact = first + k * pitch;
+            const auto at = static_cast<int>(std::floor(exact + 0.5));
+            double weight = 0, moment = 0;
+            for (int d = -DriftReach; d <= DriftReach; ++d) {
+                const int x = at + d;
+                if (x >= 0 && x < static_cast<int>(profile.size())) {
+                    const auto e = static_cast<double>(profile[static_cast<std::size_t>(x)]);
+                    weight += e;
+                    moment += e * (x - exact);
+                }
+            }
+            if (weight <= 0) {
+                continue;
+            }
+            const double offset = moment / weight;
+            sw += weight;
+            sk += weight * k;
+            sr += weight * offset;
+            skk += weight * k * k;
+            skr += weight * k * offset;
+        }
+        const double det = sw * skk - sk * sk;
+        if (det <= 0) {
+            return lines;
+        }
+        const double slope = (sw * skr - sk * sr) / det;
+        first += (sr - slope * sk) / sw;
+        pitch += slope;
+    }
+    const double slope = pitch - static_cast<double>(lines.Pitch) / Sub;
+    const int drift = static_cast<int>(std::lround(slope * Sub));
+    const LineRun fitted{static_cast<int>(std::lround(first * Sub)), lines.Pitch + drift,
+                         lines.Count};
+    if (std::abs(slope) * (lines.Count - 1) < 0.75 || std::abs(drift) > MaxDrift) {
+        return lines;
+    }
+    return fitted;
+}
+
+// A picture scaled by a factor that gives no whole number of pixels a cell drifts off a grid
+// of whole cells, by a fraction of a pixel a cell, and the board found is the part of it
+// where the drift stays within a pixel or two. The board's lines are fitted to its edges, and
+// where they lie a fraction of a pixel further or nearer apart than whole cells, the board is
+// looked for again on them. It is taken when it holds more cells than the board found before
+// and its lines lie right on more edges than the lines before do over it, or as many cells on
+// lines that lie on clearly more edges; the fit is made again over that board, until the
+// lines no longer move.
+AutoGrid TGridFinder::Drifted(const AutoGrid& grid) const {
+    AutoGrid best = grid;
+    LineRun across{grid.Left * Sub, grid.Cell * Sub, grid.Cols + 1};
+    LineRun down{grid.Top * Sub, grid.Cell * Sub, grid.Rows + 1};
+    for (int round = 0; round < DriftRounds; ++round) {
+        const LineRun fitX = FitLines(Columns_, across);
+        const LineRun fitY = FitLines(Rows_, down);
+        if (fitX.Pitch == across.Pitch && fitY.Pitch == down.Pitch) {
+            break;
+        }
+        // The lattice starts at the first line inside the picture.
+        const auto start = [](const LineRun& lines) {
+            return LineRun{lines.First - FloorDiv(lines.First, lines.Pitch) * lines.Pitch,
+                           lines.Pitch, 0};
+        };
+        const LineRun x = start(fitX), y = start(fitY);
+        const int s = best.Cell;
+        // A direction whose lines lie on whole cells stays a grid of whole cells.
+        const auto pitch = [s](const LineRun& lines) {
+            return lines.Pitch == s * Sub && lines.First % Sub == 0 ? 0 : lines.Pitch;
+        };
+        const Candidate c{s,        x.First / Sub, y.First / Sub, pitch(x),
+                          pitch(y), x.First % Sub, y.First % Sub};
+        const Lattice lattice = Evaluate(c);
+        const std::optional<AutoGrid> found = Extent(lattice);
+        if (!found) {
+            break;
+        }
+        // The found board's lines, as the lattice lays them, and the lines before over the
+        // same stretch.
+        int col = 0, row = 0;
+        while (lattice.X(col) < found->Left) {
+            ++col;
+        }
+        while (lattice.Y(row) < found->Top) {
+            ++row;
+        }
+        const auto run = [](const LineRun& lines, int first, int count) {
+            return LineRun{lines.First + first * lines.Pitch, lines.Pitch, count + 1};
+        };
+        const auto before = [](const LineRun& lines, int at, int count) {
+            const int k = FloorDiv(at * Sub - lines.First + lines.Pitch / 2, lines.Pitch);
+            return LineRun{lines.First + k * lines.Pitch, lines.Pitch, count + 1};
+        };
+        const LineRun nextX = run(x, col, found->Cols), nextY = run(y, row, found->Rows);
+        // The board must hold at least as many cells, and its lines must lie right on more
+        // edges than the lines before do there, clearly more for as many cells (compression
+        // and pieces drawn inside the tiles move the centres of the edges, and the fit with
+        // them, while the lines of whole cells lie on the edges all the same).
+        const int cells = best.Rows * best.Cols, foundCells = found->Rows * found->Cols;
+        const auto onLines = [&](const LineRun& columns, const LineRun& rows) {
+            return static_cast<double>(EdgesOnLines(Columns_, columns) + EdgesOnLines(Rows_, rows));
+        };
+        if (foundCells < cells ||
+            onLines(nextX, nextY) <= (foundCells == cells ? DriftGain : 1.0) *
+                                         onLines(before(across, found->Left, found->Cols),
+                                                 before(down, found->Top, found->Rows))) {
+            break;
+        }
+        best = *found;
+        across = nextX;
+        down = nextY;
+    }
+    return best;
+}
+
 // The cell size is weighed twice: over the whole picture to find where the board lies, then
 // over the board alone, where the tool bars and text around it no longer count.
-std::optional<AutoGrid> TGridFinder::Find() const {
+std::optional<AutoGrid> TGridFinder::FindWhole() const {
     const std::vector<Candidate> candidates = Candidates(PeakCount);
     if (candidates.empty()) {
         return std::nullopt;
@@ -809,7 +1050,8 @@ std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattic
 // theirs. The weaker periods are tried too, the largest cell first, and the first is taken
 // whose frame holds a board, whose lines stand out, and whose cell is the one chosen with the
 // edges weighed over that frame alone (a multiple of the board's cell may frame the board
-// too, but its cells repeat less there).
+// too, but its cells repeat less there); each at the phase of its strongest edges and, failing
+// that, at the phase of its longest ones.
 std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tried,
                                                 const Region& common) const {
     std::vector<Candidate> candidates = tried;
@@ -825,28 +1067,54 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
     for (const Candidate& c : candidates) {
         lattices.push_back(Evaluate(c));
     }
-    for (const Lattice& lattice : lattices) {
+    const auto board = [&](std::size_t i) -> std::optional<AutoGrid> {
+        const Lattice& lattice = lattices[i];
         std::optional<AutoGrid> grid = Extent(lattice);
         if (!grid) {
-            continue;
+            return std::nullopt;
         }
         const Region frame{std::max(grid->Left, common.X0), std::max(grid->Top, common.Y0),
                            std::min(grid->Right() + 1, common.X1),
                            std::min(grid->Bottom() + 1, common.Y1)};
         if (frame.X1 <= frame.X0 || frame.Y1 <= frame.Y0) {
-            continue;
+            return std::nullopt;
         }
         for (Lattice& other : lattices) {
             Weigh(other, frame);
         }
         const Lattice& chosen = *Choose(lattices);
         if (&chosen != &lattice && !Unlikelier(chosen, lattice, *grid)) {
-            continue;
+            return std::nullopt;
         }
         grid = ThinLineShift(lattice, *grid);
-        if (LinesStandOut(*grid, FallbackLineExcess)) {
+        return LinesStandOut(*grid, FallbackLineExcess) ? grid : std::nullopt;
+    };
+    for (std::size_t i = 0; i < lattices.size(); ++i) {
+        std::optional<AutoGrid> grid = board(i);
+        if (grid) {
             return grid;
         }
+        // Compression moves the strongest phase of a small board's few edges, while the
+        // sides of its tiles still run whole cells along its lines: the phase whose edges in
+        // runs of a cell's side or longer are the most is tried too, when its frame's long
+        // edges lie on its lines.
+        const Candidate c = lattices[i].Grid;
+        const EdgeRunTally runs = EdgeRuns(0, 0, W_, H_, c.Cell);
+        const auto most = [](const std::vector<long>& longer) {
+            return static_cast<int>(std::max_element(longer.begin(), longer.end()) -
+                                    longer.begin());
+        };
+        const Candidate longest{c.Cell, most(runs.LongX), most(runs.LongY)};
+        if (longest.PhaseX == c.PhaseX && longest.PhaseY == c.PhaseY) {
+            continue;
+        }
+        Lattice strongest = std::move(lattices[i]);
+        lattices[i] = Evaluate(longest);
+        grid = board(i);
+        if (grid && LongLinesOnGrid(*grid)) {
+            return grid;
+        }
+        lattices[i] = std::move(strongest);
     }
     return std::nullopt;
 }

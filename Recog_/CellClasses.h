@@ -13,6 +13,9 @@ inline constexpr int ClassLimit = 26;
 
 // The grid whose cells are compared, in picture pixels: cell (row, col) is the CellWidth x
 // CellHeight block whose top-left pixel is (Left + col * CellWidth, Top + row * CellHeight).
+// A frame ExtraWidth (ExtraHeight) pixels wider (taller) than its whole cells is divided in
+// equal parts instead: a cell starts where its share of the frame does, to the nearest pixel,
+// and is CellWidth x CellHeight pixels.
 struct CellGrid {
     int Left = 0;
     int Top = 0;
@@ -20,12 +23,25 @@ struct CellGrid {
     int CellHeight = 0;
     int Rows = 0;
     int Cols = 0;
+    int ExtraWidth = 0;
+    int ExtraHeight = 0;
 
     PictureRect Cell(int row, int col) const {
-        return {Left + col * CellWidth, Top + row * CellHeight, CellWidth, CellHeight};
+        return {Left + col * CellWidth + Share(col, Cols, ExtraWidth),
+                Top + row * CellHeight + Share(row, Rows, ExtraHeight), CellWidth, CellHeight};
     }
     int CellCount() const { return Rows * Cols; }
     friend bool operator==(const CellGrid&, const CellGrid&) = default;
+
+private:
+    // The extra pixels before cell i of count, to the nearest pixel.
+    static int Share(int i, int count, int extra) {
+        if (extra == 0 || count <= 0) {
+            return 0;
+        }
+        const int twice = 2 * i * extra;
+        return twice >= 0 ? (twice + count) / (2 * count) : -((count - twice) / (2 * count));
+    }
 };
 
 // The part of a cell that is compared: the cell less a tenth of its side (at least one pixel)

@@ -19,7 +19,7 @@ LevelRecognition RecognizeLevel(const RgbPicture& picture,
         return level;
     }
     level.Grid = *grid;
-    const CellGrid cells{grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols};
+    const CellGrid cells = grid->Cells();
     for (std::size_t k = 0; k < std::max<std::size_t>(referenceSets.size(), 1); ++k) {
         AutoRecognition named =
             RecognizeCells(picture, cells,

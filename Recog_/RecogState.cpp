@@ -103,8 +103,13 @@ std::optional<AutoGrid> TRecogState::AutoFrame() {
     Frame.SetValue(FrameBox::Top, grid->Top * z);
     Frame.SetValue(FrameBox::Right, (grid->Right() + 1) * z - 1);
     Frame.SetValue(FrameBox::Bottom, (grid->Bottom() + 1) * z - 1);
-    Frame.SetValue(FrameBox::RowHeight, grid->Cell * z);
-    Frame.SetValue(FrameBox::ColWidth, grid->Cell * z);
+    Frame.SetValue(FrameBox::RowHeight, (grid->Cell + (grid->ExtraHeight > 0 ? 1 : 0)) * z);
+    Frame.SetValue(FrameBox::ColWidth, (grid->Cell + (grid->ExtraWidth > 0 ? 1 : 0)) * z);
+    AutoCut_.reset();
+    if ((grid->ExtraWidth != 0 || grid->ExtraHeight != 0) && Frame.Rows() == grid->Rows &&
+        Frame.Cols() == grid->Cols) {
+        AutoCut_ = RecogAutoCut{PictureVersion_, z, Frame.Values(), *grid};
+    }
     return grid;
 }
 
@@ -115,8 +120,12 @@ TRecogState::AutoRecognize(const std::vector<ReferenceTile>& references) {
         return std::nullopt;
     }
     const GridSize size = Grid();
-    const CellGrid grid{Frame.Left() / z,      Frame.Top() / z, Frame.ColWidth() / z,
-                        Frame.RowHeight() / z, size.Rows,       size.Cols};
+    const bool autoCut = AutoCut_ && AutoCut_->PictureVersion == PictureVersion_ &&
+                         AutoCut_->Zoom == z && AutoCut_->Frame == Frame.Values();
+    const CellGrid grid =
+        autoCut ? AutoCut_->Grid.Cells()
+                : CellGrid{Frame.Left() / z,      Frame.Top() / z, Frame.ColWidth() / z,
+                           Frame.RowHeight() / z, size.Rows,       size.Cols};
     AutoRecognition result = RecognizeCells(Picture_, grid, references);
     if (result.Classes.ClassCount() == 0) {
         return std::nullopt;

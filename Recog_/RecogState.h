@@ -41,6 +41,16 @@ struct RecogClassMap {
     bool IsEmpty() const { return ClassOf.empty(); }
 };
 
+// The grid the automatic grid found, kept while the picture, the zoom and the frame it set stay
+// as they were: a scaled picture's cells are a fraction of a pixel off whole pixels, and the
+// recognition cuts them as equal parts of the frame rather than at whole row heights.
+struct RecogAutoCut {
+    std::uint64_t PictureVersion = 0;
+    int Zoom = 0;
+    FrameValues Frame;
+    AutoGrid Grid;
+};
+
 // The frame and the in-force flag as they were when the editor opened the recognition window.
 struct SavedRecogFrame {
     FrameValues Frame;
@@ -85,9 +95,12 @@ public:
     bool findSubimages(char elementChar);
     // The automatic grid: the cell size and the board's frame found from the picture, set
     // into the value boxes as if typed (the zoom doubles while a cell would be smaller than
-    // the smallest row height). Nothing changes when no grid is found.
+    // the smallest row height). Cells a fraction of a pixel larger than whole pixels take the
+    // next whole row height and column width, which give the frame's rows and columns.
+    // Nothing changes when no grid is found.
     std::optional<AutoGrid> AutoFrame();
-    // The automatic recognition over the frame's grid: every cell's class named and written
+    // The automatic recognition over the frame's grid (cut as the automatic grid found it
+    // while its frame stands): every cell's class named and written
     // into RecogMap with one undo step, the likeness of each cell as its similarity figure.
     // The references are the current skin's tiles. Nothing changes when the grid's cells
     // have no pixels to compare (nothing is returned).
@@ -132,6 +145,7 @@ private:
     std::uint64_t PictureVersion_ = 0;
     SavedRecogFrame SavedFrame_;
     RecogClassMap Classes_;
+    std::optional<RecogAutoCut> AutoCut_;
 };
 
 } // namespace lodrin

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QRectF>
+
 #include <map>
 
 namespace lodrin {
@@ -80,8 +82,7 @@ TEST_P(ForeignScreenshots, RecogniseEveryCell) {
         const AutoGrid want{board.Origin.x(), board.Origin.y(), 32, static_cast<int>(rows.size()),
                             static_cast<int>(rows[0].size())};
         ASSERT_EQ(*grid, want) << levels[i].Title;
-        const AutoRecognition r = RecognizeCells(
-            picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols}, {});
+        const AutoRecognition r = RecognizeCells(picture, grid->Cells(), {});
         const std::string got = Text(r);
         const std::string expected = Expected(rows);
         for (std::size_t k = 0; k < got.size(); ++k) {
@@ -140,26 +141,37 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // and the board's period stands out less than theirs; so it does in one larger level (275).
 // There a board whose pieces each appear once may repeat less at its own cell than at a
 // smaller one that straddles them, and a quarter of the cell may frame the window around the
-// board (thin grid lines) while the board's long edges miss its lines.
+// board (thin grid lines) while the board's long edges miss its lines; and in a row of floor
+// between plain walls (3 x 12), compressed, the strongest phase of the cell's few edges lies
+// inside the tiles.
 // A large level (250) of few tile kinds repeats in blocks of two by two tiles nearly as well
 // as tile by tile. A large level of floor and crates inside a plain wall (245), flat and
 // textured: the crates' outlines, drawn a little inside each tile, carry more edges than the
-// sides of the tiles. The board's frame is the level's, every cell right.
+// sides of the tiles. Bevelled look scaled by one and a half across and a shade more down: the
+// rows lie a third of a pixel further apart than whole cells, and a grid of whole cells drifts
+// off them by a pixel every three rows. The board's frame is the level's, every cell right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
 TEST_F(WindowedLevels, FrameAndEveryCell) {
     struct Case {
         test::TileLook Look;
         int Quarters; // the screenshot scaled to this many quarters
+        int Stretch;  // and down by this many thousandths more
         std::vector<std::size_t> Levels;
         std::vector<std::vector<std::string>> Drawn; // levels of its own
     };
     const std::vector<Case> cases = {
-        {test::TileLook::Flat, 4, {0, 105, 115, 130, 190, 195, 225, 270}, {}},
-        {test::TileLook::Bevelled, 3, {95, 105, 130, 225, 270}, {}},
-        {test::TileLook::Textured, 4, {245}, {}},
+        {test::TileLook::Flat, 4, 0, {0, 105, 115, 130, 190, 195, 225, 270}, {}},
+        {test::TileLook::Bevelled, 3, 0, {95, 105, 130, 225, 270}, {}},
+        {test::TileLook::Bevelled,
+         6,
+         7,
+         {30, 60, 95},
+         {{"########", "#@ $ $.#", "#.     #", "########"}}},
+        {test::TileLook::Textured, 4, 0, {245}, {}},
         {test::TileLook::Flat,
          4,
+         0,
          {245, 250, 275},
          {{"#########", "#@ $ $..#", "#########"},
           {"########", "#@  $ .#", "########"},
@@ -167,9 +179,11 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
           {"#######", "#@$ . #", "#  $. #", "#######"},
           {"  #####", "###@$.#", "#   $.#", "#######"},
           {"########", "#. $ @ #", "#  $ . #", "########"},
-          {"#######", "#@ $ .#", "#######"}}},
+          {"#######", "#@ $ .#", "#######"},
+          {"############", "#@  $  $ ..#", "############"}}},
         {test::TileLook::GridLines,
          4,
+         0,
          {},
          {{"########", "#@ $ $.#", "#.     #", "########"}, {"#######", "#@ $ .#", "#######"}}},
     };
@@ -187,9 +201,11 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
             const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
             test::ForeignBoard board;
             QImage shot = test::ForeignScreenshot(rows, c.Look, 32, &board);
-            if (c.Quarters != 4) {
-                shot = shot.scaled(shot.width() * c.Quarters / 4, shot.height() * c.Quarters / 4,
-                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const double across = c.Quarters / 4.0, down = across * (1000 + c.Stretch) / 1000;
+            if (c.Quarters != 4 || c.Stretch != 0) {
+                shot = shot.scaled(static_cast<int>(shot.width() * across),
+                                   static_cast<int>(shot.height() * down), Qt::IgnoreAspectRatio,
+                                   Qt::SmoothTransformation);
             }
             for (const auto& [format, quality] :
                  {std::pair{PictureFormat::Png, -1}, std::pair{PictureFormat::Jpeg, 90}}) {
@@ -198,15 +214,18 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
                 ASSERT_TRUE(grid.has_value()) << levels[i].Title;
                 const std::string where = levels[i].Title + " quality " + std::to_string(quality);
                 EXPECT_EQ(grid->Cell, 32 * c.Quarters / 4) << where;
-                // Scaling smooths the board's outer line over two pixels.
-                const int slack = c.Quarters == 4 ? 0 : 1;
-                EXPECT_NEAR(grid->Left, board.Origin.x() * c.Quarters / 4, slack) << where;
-                EXPECT_NEAR(grid->Top, board.Origin.y() * c.Quarters / 4, slack) << where;
+                // Scaling smooths the board's outer lines over two pixels.
+                const int slack = c.Quarters == 4 && c.Stretch == 0 ? 0 : 1;
+                const QRectF frame(board.Origin.x() * across, board.Origin.y() * down,
+                                   32 * across * static_cast<double>(rows[0].size()),
+                                   32 * down * static_cast<double>(rows.size()));
+                EXPECT_NEAR(grid->Left, frame.left(), slack) << where;
+                EXPECT_NEAR(grid->Top, frame.top(), slack) << where;
+                EXPECT_NEAR(grid->Width(), frame.width(), 2 * slack) << where;
+                EXPECT_NEAR(grid->Height(), frame.height(), 2 * slack) << where;
                 ASSERT_EQ(grid->Rows, static_cast<int>(rows.size())) << where;
                 ASSERT_EQ(grid->Cols, static_cast<int>(rows[0].size())) << where;
-                const AutoRecognition r = RecognizeCells(
-                    picture,
-                    {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols}, {});
+                const AutoRecognition r = RecognizeCells(picture, grid->Cells(), {});
                 EXPECT_EQ(Text(r), Expected(rows)) << where;
             }
         }
@@ -265,9 +284,7 @@ TEST(JoinedWalls, GridAndEveryCell) {
                       (AutoGrid{board.Origin.x(), board.Origin.y(), 32,
                                 static_cast<int>(rows.size()), static_cast<int>(rows[0].size())}))
                 << c.Want;
-            const AutoRecognition r = RecognizeCells(
-                picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols},
-                {});
+            const AutoRecognition r = RecognizeCells(picture, grid->Cells(), {});
             EXPECT_EQ(Text(r), c.Want) << (format == PictureFormat::Png ? "png" : "jpg");
         }
         // Scaled smoothly by a shade over one and a half (sizes rounded up): the columns and
@@ -280,8 +297,7 @@ TEST(JoinedWalls, GridAndEveryCell) {
         const std::optional<AutoGrid> grid = FindAutoGrid(picture);
         ASSERT_TRUE(grid.has_value()) << c.Want;
         EXPECT_EQ(grid->Cell, 48) << c.Want;
-        const AutoRecognition r = RecognizeCells(
-            picture, {grid->Left, grid->Top, grid->Cell, grid->Cell, grid->Rows, grid->Cols}, {});
+        const AutoRecognition r = RecognizeCells(picture, grid->Cells(), {});
         EXPECT_EQ(Text(r), c.Want) << "scaled";
     }
 }

@@ -237,6 +237,36 @@ TEST(RecogStateAuto, SmallCellsRaiseTheZoom) {
               (FrameValues{12, 18, 12 + 12 * 16 - 1, 18 + 9 * 16 - 1, 16, 16}));
 }
 
+// A picture scaled by one and a half across and a shade more down: the rows lie a third of a
+// pixel further apart than whole cells, five pixels over the board. The frame covers the
+// board, the next whole row height gives its rows, and the recognition cuts the rows as equal
+// parts of the frame: every cell right.
+TEST(RecogStateAuto, ScaledPictureIsCutAsTheFrameFound) {
+    std::vector<std::string> rows(17, "#-------#");
+    rows.front() = rows.back() = "#########";
+    rows[1] = "#@-$--.-#";
+    rows[5] = "#-$-.---#";
+    rows[9] = "#---$-.-#";
+    rows[15] = "#--.--$-#";
+    const RgbPicture drawn = test::PaintLevel(rows, 32, 20, 16, 340, 590);
+    TRecogState state;
+    ASSERT_TRUE(state.OpenPicture(ResampledPicture(drawn, 510, 891)));
+    const std::optional<AutoGrid> grid = state.AutoFrame();
+    ASSERT_TRUE(grid.has_value());
+    EXPECT_EQ(grid->Cell, 48);
+    EXPECT_EQ(grid->ExtraWidth, 0);
+    EXPECT_NEAR(grid->Height(), 17 * 32 * 891.0 / 590, 1);
+    EXPECT_EQ(state.Frame.RowHeight(), 49);
+    EXPECT_EQ(state.Grid().Rows, 17);
+    EXPECT_EQ(state.Grid().Cols, 9);
+    ASSERT_TRUE(state.AutoRecognize({}).has_value());
+    std::string want;
+    for (const std::string& row : rows) {
+        want += (want.empty() ? "" : "\n") + row;
+    }
+    EXPECT_EQ(state.Results.SnapshotText(state.Grid()), want);
+}
+
 TEST(RecogStateAuto, NoGridLeavesTheFrameAlone) {
     TRecogState state;
     EXPECT_FALSE(state.AutoFrame().has_value());
