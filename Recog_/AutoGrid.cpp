@@ -712,15 +712,9 @@ LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
         return lines;
     }
     const int middle = lines.Count / 2;
+    // The edges on the lines whose middle one lies at `anchor`, `step` apart.
     const auto onLines = [&](int anchor, int step) {
-        long sum = 0;
-        for (int k = 0; k < lines.Count; ++k) {
-            const int at = FloorDiv(anchor + (k - middle) * step + Sub / 2, Sub);
-            sum += at >= 0 && at < static_cast<int>(profile.size())
-                       ? profile[static_cast<std::size_t>(at)]
-                       : 0;
-        }
-        return sum;
+        return EdgesOnLines(profile, LineRun{anchor - middle * step, step, lines.Count});
     };
     int bestAnchor = lines.First + middle * lines.Pitch, bestPitch = lines.Pitch;
     long most = onLines(bestAnchor, bestPitch);

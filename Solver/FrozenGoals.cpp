@@ -6,12 +6,13 @@ namespace lodrin {
 
 TFrozenGoals::TFrozenGoals(const SolverLevel& level, const PushDistances& plain,
                            std::size_t maxBytes)
-    : Level_(level), Plain_(plain), MaxBytes_(maxBytes) {}
+    : Level_(level), Plain_(plain), MaxBytes_(maxBytes),
+      TableBytes_(plain.Dist.size() * sizeof(std::uint16_t) + plain.Nearest.size() * 3) {}
 
 std::uint16_t TFrozenGoals::Add(std::uint16_t set, const std::vector<int>& frozen) {
     // Most calls find the squares in the set already: a look before any copy.
-    const int* begin = set == 0 ? nullptr : Squares_[set - 1u].data();
-    const int* end = set == 0 ? nullptr : begin + Squares_[set - 1u].size();
+    const int* begin = set == 0 ? nullptr : Squares_[set - 1u]->data();
+    const int* end = set == 0 ? nullptr : begin + Squares_[set - 1u]->size();
     std::vector<int> squares;
     for (const int square : frozen) {
         if (!std::binary_search(begin, end, square)) {
@@ -26,9 +27,7 @@ std::uint16_t TFrozenGoals::Add(std::uint16_t set, const std::vector<int>& froze
     if (const auto found = Index_.find(squares); found != Index_.end()) {
         return found->second;
     }
-    const std::size_t tableBytes =
-        Plain_.Dist.size() * sizeof(std::uint16_t) + Plain_.Nearest.size() * 3;
-    if (Tables_.size() >= MaxSets || Bytes_ + tableBytes > MaxBytes_) {
+    if (Tables_.size() >= MaxSets || MemoryBytes() + TableBytes_ > MaxBytes_) {
         return set;
     }
     // The level with the frozen squares cut off from their neighbours: a box there
@@ -46,10 +45,8 @@ std::uint16_t TFrozenGoals::Add(std::uint16_t set, const std::vector<int>& froze
     }
     const SideGroups sides = ComputeSideGroups(walled);
     Tables_.push_back(std::make_unique<PushDistances>(ComputePushDistances(walled, sides)));
-    Bytes_ += tableBytes;
-    Squares_.push_back(squares);
     const auto id = static_cast<std::uint16_t>(Tables_.size());
-    Index_.emplace(std::move(squares), id);
+    Squares_.push_back(&Index_.emplace(std::move(squares), id).first->first);
     return id;
 }
 

@@ -26,7 +26,7 @@ public:
     const PushDistances& Distances(std::uint16_t set) const {
         return set == 0 ? Plain_ : *Tables_[static_cast<std::size_t>(set) - 1];
     }
-    std::size_t MemoryBytes() const { return Bytes_; }
+    std::size_t MemoryBytes() const { return Tables_.size() * TableBytes_; }
     std::size_t SetCount() const { return Tables_.size(); }
 
     // Sets that fit in a position's flags.
@@ -36,10 +36,11 @@ private:
     const SolverLevel& Level_;
     const PushDistances& Plain_;
     std::size_t MaxBytes_;
-    std::size_t Bytes_ = 0;
-    std::vector<std::vector<int>> Squares_; // per set above 0, ascending
+    std::size_t TableBytes_; // one set's table
     std::vector<std::unique_ptr<PushDistances>> Tables_;
+    // The squares of each set above 0 (ascending) and the set they make.
     std::map<std::vector<int>, std::uint16_t> Index_;
+    std::vector<const std::vector<int>*> Squares_; // per set above 0: its key in Index_
 };
 
 } // namespace lodrin

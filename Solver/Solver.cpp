@@ -43,6 +43,13 @@ std::uint64_t SplitMix(std::uint64_t& state) {
     return z ^ (z >> 31);
 }
 
+// A box's row of the matching: its pushes to each goal, Unmatchable where it reaches none.
+void FillRow(std::int32_t* row, const std::uint16_t* dist, int goals) {
+    for (int g = 0; g < goals; ++g) {
+        row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
+    }
+}
+
 } // namespace
 
 std::size_t DefaultSolverMemory() {
@@ -222,29 +229,32 @@ void TSolver::UnloadPosition() {
     }
 }
 
-// The bound of the loaded position; matches the boxes to the goals afresh.
-std::uint32_t TSolver::Bound() {
+// Without the matching: the sum of each box's pushes to its nearest goal, the box
+// `box` on `to` (none when box is -1).
+std::uint32_t TSolver::NearestBound(const PushDistances& distances, int box, int to) const {
     std::int64_t total = 0;
-    if (UseAssignment_) {
-        for (int i = 0; i < BoxCount_; ++i) {
-            const std::uint16_t* dist = Dist_->Row(Boxes_[static_cast<std::size_t>(i)]);
-            std::int32_t* row = Assignment_.Row(i);
-            for (int g = 0; g < BoxCount_; ++g) {
-                row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
-            }
-        }
-        total = Assignment_.Solve();
-        Assignment_.Keep();
-        return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
-    }
-    for (const std::uint16_t square : Boxes_) {
-        const std::uint16_t nearest = Dist_->Nearest[square];
+    for (int i = 0; i < BoxCount_; ++i) {
+        const int square = i == box ? to : Boxes_[static_cast<std::size_t>(i)];
+        const std::uint16_t nearest = distances.Nearest[static_cast<std::size_t>(square)];
         if (nearest == NoDistance) {
             return NoBound;
         }
         total += nearest;
     }
     return static_cast<std::uint32_t>(total);
+}
+
+// The bound of the loaded position; matches the boxes to the goals afresh.
+std::uint32_t TSolver::Bound() {
+    if (UseAssignment_) {
+        for (int i = 0; i < BoxCount_; ++i) {
+            FillRow(Assignment_.Row(i), Dist_->Row(Boxes_[static_cast<std::size_t>(i)]), BoxCount_);
+        }
+        const std::int64_t total = Assignment_.Solve();
+        Assignment_.Keep();
+        return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
+    }
+    return NearestBound(*Dist_, -1, -1);
 }
 
 // The bound after box `box` of the loaded position went to `to`.
@@ -261,10 +271,7 @@ std::uint32_t TSolver::ChildBound(int box, int to) {
     }
     std::int32_t* row = Assignment_.Row(box);
     SavedRow_.assign(row, row + BoxCount_);
-    const std::uint16_t* dist = Dist_->Row(to);
-    for (int g = 0; g < BoxCount_; ++g) {
-        row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
-    }
+    FillRow(row, Dist_->Row(to), BoxCount_);
     const std::int64_t total = Assignment_.Rematch(box);
     Assignment_.Restore();
     std::copy(SavedRow_.begin(), SavedRow_.end(), row);
@@ -277,19 +284,8 @@ std::uint32_t TSolver::ChildBound(int box, int to) {
 // grew to be matched again.
 std::uint32_t TSolver::FrozenBound(std::uint16_t set, int box, int to) {
     const PushDistances& distances = Frozen_->Distances(set);
-    auto squareOf = [&](int i) {
-        return i == box ? to : static_cast<int>(Boxes_[static_cast<std::size_t>(i)]);
-    };
     if (!UseAssignment_) {
-        std::int64_t total = 0;
-        for (int i = 0; i < BoxCount_; ++i) {
-            const std::uint16_t nearest = distances.Nearest[static_cast<std::size_t>(squareOf(i))];
-            if (nearest == NoDistance) {
-                return NoBound;
-            }
-            total += nearest;
-        }
-        return static_cast<std::uint32_t>(total);
+        return NearestBound(distances, box, to);
     }
     if (!ParentMatched_) {
         Bound();
@@ -297,11 +293,8 @@ std::uint32_t TSolver::FrozenBound(std::uint16_t set, int box, int to) {
     }
     FreshAssignment_ = Assignment_;
     for (int i = 0; i < BoxCount_; ++i) {
-        const std::uint16_t* dist = distances.Row(squareOf(i));
-        std::int32_t* row = FreshAssignment_.Row(i);
-        for (int g = 0; g < BoxCount_; ++g) {
-            row[g] = dist[g] == NoDistance ? Unmatchable : dist[g];
-        }
+        const int square = i == box ? to : Boxes_[static_cast<std::size_t>(i)];
+        FillRow(FreshAssignment_.Row(i), distances.Row(square), BoxCount_);
     }
     const std::int64_t total = FreshAssignment_.Raise(box);
     return total >= Unmatchable ? NoBound : static_cast<std::uint32_t>(total);
@@ -412,8 +405,13 @@ std::size_t TSolver::SearchBytes() const {
     return bytes;
 }
 
+// The bytes the solver holds: its fixed tables, the searches and the frozen sets' tables.
+std::size_t TSolver::UsedBytes() const {
+    return FixedBytes_ + SearchBytes() + (Frozen_ ? Frozen_->MemoryBytes() : 0);
+}
+
 bool TSolver::Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id) {
-    const std::size_t used = FixedBytes_ + SearchBytes() + (Frozen_ ? Frozen_->MemoryBytes() : 0);
+    const std::size_t used = UsedBytes();
     if (used + Store_->BytesForNext() > MemoryLimit_) {
         OutOfMemory_ = true;
         return false;
@@ -538,6 +536,16 @@ void TSolver::ExpandBoxMoves(bool corral) {
     }
 }
 
+// The frozen set after the freeze check of the box on `square` found no deadlock:
+// `set`, with the boxes the check found frozen when the box stands on a goal.
+std::uint16_t TSolver::FrozenAfter(std::uint16_t set, int square) {
+    if (!Frozen_ || !Level_.IsGoal(square)) {
+        return set;
+    }
+    const std::vector<int> held = Detector_->FrozenBoxes();
+    return held.empty() ? set : Frozen_->Add(set, held);
+}
+
 // The hash of the loaded position with a box moved from `from` to `to` and the
 // keeper's area's lowest square `keeper`.
 std::uint64_t TSolver::ChildHash(int from, int to, int keeper) const {
@@ -578,13 +586,7 @@ void TSolver::AddChild(int box, int to, int keeper, std::uint32_t pushes, int ar
     PositionHeader& header = child.Header;
     // A box that froze on its goal, with the boxes it holds there, joins the
     // parent's set; frozen boxes stay so in every position after.
-    std::uint16_t frozen = ParentFrozen_;
-    if (Frozen_ && Level_.IsGoal(to)) {
-        const std::vector<int> held = Detector_->FrozenBoxes();
-        if (!held.empty()) {
-            frozen = Frozen_->Add(ParentFrozen_, held);
-        }
-    }
+    const std::uint16_t frozen = FrozenAfter(ParentFrozen_, to);
     header.Flags = static_cast<std::uint16_t>(frozen << FrozenShift);
     header.Keeper = static_cast<std::uint16_t>(lowest);
     header.Hash = ChildHash(from, to, lowest);
@@ -728,7 +730,7 @@ void TSolver::Report() {
     for (const Run& run : Runs_) {
         Figures_.Stored += run.Store ? run.Store->Count() : 0;
     }
-    Figures_.MemoryBytes = FixedBytes_ + SearchBytes() + (Frozen_ ? Frozen_->MemoryBytes() : 0);
+    Figures_.MemoryBytes = UsedBytes();
     LastReport_ = now;
     if (Progress_) {
         Progress_(Figures_);
@@ -808,8 +810,8 @@ SolverResult TSolver::Search(const std::vector<RunCells>& runs) {
         deadlocked = deadlocked || Distances_.IsDead(square) ||
                      Detector_->IsFreezeDeadlock(BoxAt_.data(), square);
         // Boxes may stand frozen on goals from the start.
-        if (!deadlocked && Frozen_ && Level_.IsGoal(square)) {
-            frozen = Frozen_->Add(frozen, Detector_->FrozenBoxes());
+        if (!deadlocked) {
+            frozen = FrozenAfter(frozen, square);
         }
         root.Hash ^= BoxKey_[square];
     }

@@ -99,7 +99,9 @@ private:
     int PackedInOrder() const;
     std::uint32_t Bound();
     std::uint32_t ChildBound(int box, int to);
+    std::uint32_t NearestBound(const PushDistances& distances, int box, int to) const;
     std::uint32_t FrozenBound(std::uint16_t set, int box, int to);
+    std::uint16_t FrozenAfter(std::uint16_t set, int square);
     std::uint32_t Primary(const PositionHeader& header) const;
     std::uint64_t Key(const PositionHeader& header);
     std::uint16_t CellOf(int packed, int areas, int second) const;
@@ -116,6 +118,7 @@ private:
     std::uint64_t ChildHash(int from, int to, int keeper) const;
     void AddChild(int box, int to, int keeper, std::uint32_t pushes, int areaLow, int parts);
     void CommitChildren();
+    std::size_t UsedBytes() const;
     bool Store(const PositionHeader& header, const std::uint16_t* boxes, PositionId& id);
     void Queue(const PositionHeader& header, PositionId id);
     std::size_t SearchBytes() const;
