@@ -587,12 +587,14 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     // An outer row of the board has an edge along its outer line and shows a tile that
     // comes again further inside (a wall); a title bar or a tool bar whose edge happens to lie
     // on a grid line shows nothing of the board. A dark grid line one pixel wide along the
-    // tiles' sides shows no edge against a dark background, only a pixel further in.
+    // tiles' sides shows no edge against a dark background, only a pixel further in; scaled
+    // up, the line spreads over more pixels, a pixel per 24 of the cell.
     // A row that shows one tile all along (a plain window background whose border lies on a
     // grid line) must find it in a cell with an edge on a side of its own, and away from the
     // far side, two rows in from either end of the box where the box is tall enough: a box
     // that spans the background on both sides of the board finds its copy on the far side, or
     // in the plain background between the window's border and the board.
+    const int inwardReach = std::max(1, lattice.Grid.Cell / 24);
     const auto boardTile = [&](int row, int col) {
         return evidence[static_cast<std::size_t>(row * cols + col)] != 0;
     };
@@ -603,7 +605,9 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     const auto rowHolds = [&](int row, int line, int inward) {
         bool edge = lattice.Y(line) >= H_;
         for (int c = b.C0; c <= b.C1 && !edge; ++c) {
-            edge = StrongTop(lattice, line, c) || StrongTop(lattice, line, c, inward);
+            for (int k = 0; k <= inwardReach && !edge; ++k) {
+                edge = StrongTop(lattice, line, c, k * inward);
+            }
         }
         bool uniform = true;
         for (int c = b.C0 + 1; c <= b.C1 && uniform; ++c) {
@@ -624,7 +628,9 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     const auto colHolds = [&](int col, int line, int inward) {
         bool edge = lattice.X(line) >= W_;
         for (int r = b.R0; r <= b.R1 && !edge; ++r) {
-            edge = StrongLeft(lattice, r, line) || StrongLeft(lattice, r, line, inward);
+            for (int k = 0; k <= inwardReach && !edge; ++k) {
+                edge = StrongLeft(lattice, r, line, k * inward);
+            }
         }
         bool uniform = true;
         for (int r = b.R0 + 1; r <= b.R1 && uniform; ++r) {

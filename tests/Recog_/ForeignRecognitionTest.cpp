@@ -149,7 +149,9 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // textured: the crates' outlines, drawn a little inside each tile, carry more edges than the
 // sides of the tiles. Bevelled look scaled by one and a half across and a shade more down: the
 // rows lie a third of a pixel further apart than whole cells, and a grid of whole cells drifts
-// off them by a pixel every three rows. The board's frame is the level's, every cell right.
+// off them by a pixel every three rows. Thin grid lines scaled by one and a half: the dark line
+// along the outer walls' side spreads over two pixels, so the board's outer edge lies two
+// pixels inside the grid line. The board's frame is the level's, every cell right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
 TEST_F(WindowedLevels, FrameAndEveryCell) {
@@ -186,6 +188,7 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
          0,
          {},
          {{"########", "#@ $ $.#", "#.     #", "########"}, {"#######", "#@ $ .#", "#######"}}},
+        {test::TileLook::GridLines, 6, 0, {95, 100, 125}, {}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
     for (const Case& c : cases) {
@@ -214,8 +217,10 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
                 ASSERT_TRUE(grid.has_value()) << levels[i].Title;
                 const std::string where = levels[i].Title + " quality " + std::to_string(quality);
                 EXPECT_EQ(grid->Cell, 32 * c.Quarters / 4) << where;
-                // Scaling smooths the board's outer lines over two pixels.
-                const int slack = c.Quarters == 4 && c.Stretch == 0 ? 0 : 1;
+                // Scaling smooths the board's outer lines over two pixels; a thin grid line
+                // scaled up is wider than a pixel, and the grid may lie on either side of it.
+                const bool scaled = c.Quarters != 4 || c.Stretch != 0;
+                const int slack = !scaled ? 0 : c.Look == test::TileLook::GridLines ? 2 : 1;
                 const QRectF frame(board.Origin.x() * across, board.Origin.y() * down,
                                    32 * across * static_cast<double>(rows[0].size()),
                                    32 * down * static_cast<double>(rows.size()));
