@@ -51,6 +51,36 @@ struct RecogAutoCut {
     AutoGrid Grid;
 };
 
+// Where the grid's cells lie on the display. A typed frame's lines lie whole row heights and
+// column widths apart; while the automatic grid's cut is in force they lie where that cut
+// divides the frame, enlarged by the zoom, so that the cell drawn and clicked is the cell the
+// recognition compared.
+struct DisplayCells {
+    CellGrid Lines; // the lines, in units of Scale display pixels
+    int Scale = 1;
+
+    int Rows() const { return Lines.Rows; }
+    int Cols() const { return Lines.Cols; }
+    // The display x of the left side of column col, and the y of the top of row row; Cols
+    // (Rows) gives the side past the last column (row).
+    int ColLine(int col) const { return Scale * Lines.ColStart(col); }
+    int RowLine(int row) const { return Scale * Lines.RowStart(row); }
+    // The display rectangle of cell (row, col): from its lines to the next ones.
+    DisplayRect Cell(int row, int col) const {
+        return {ColLine(col), RowLine(row), ColLine(col + 1), RowLine(row + 1)};
+    }
+    // The column (row) whose cells hold display x (y): -1 before the first, Cols (Rows) past
+    // the last; -1 when the cells have no width (height).
+    int ColAt(int x) const;
+    int RowAt(int y) const;
+    // The cell under display point (x, y) within the rows x cols grid.
+    std::optional<RecogCell> CellAt(int x, int y) const;
+    friend bool operator==(const DisplayCells&, const DisplayCells&) = default;
+};
+
+// The cells of a typed frame: whole row heights and column widths from its top-left corner.
+DisplayCells TypedCells(const TRecogFrame& frame);
+
 // The frame and the in-force flag as they were when the editor opened the recognition window.
 struct SavedRecogFrame {
     FrameValues Frame;
@@ -105,6 +135,13 @@ public:
     // The references are the current skin's tiles. Nothing changes when the grid's cells
     // have no pixels to compare (nothing is returned).
     std::optional<AutoRecognition> AutoRecognize(const std::vector<ReferenceTile>& references);
+    // Where the grid's cells lie on the display: as the automatic grid cut them while its
+    // picture, zoom and frame stand, else at the frame's row height and column width.
+    DisplayCells Cells() const;
+    // The cell a release at display (x, y) acts on: inside the frame and within the counts.
+    std::optional<RecogCell> CellInFrame(int x, int y) const;
+    // The cell under display (x, y) within the rows x cols grid (which may reach past the frame).
+    std::optional<RecogCell> CellInGrid(int x, int y) const { return Cells().CellAt(x, y); }
     // The classes of the last automatic recognition, when they still fit the frame.
     const RecogClassMap* CurrentClasses() const;
     // The picture rectangle the sweep cuts from SampleCell (inset by 2 pixels on every side).
@@ -140,6 +177,8 @@ private:
     // With the classes of an automatic recognition in force: the cell's whole class becomes
     // the element ('-' erases). False when no classes fit the frame.
     bool RelabelClass(int row, int col, char element);
+    // The automatic grid's cut, while the picture, the zoom and the frame it set stand.
+    const RecogAutoCut* CurrentAutoCut() const;
 
     RgbPicture Picture_;
     std::uint64_t PictureVersion_ = 0;
