@@ -1,7 +1,7 @@
 #pragma once
 
+#include "Recog_/DisplayCells.h"
 #include "Recog_/RecogFrame.h"
-#include "Recog_/RecogState.h"
 
 #include <QImage>
 #include <QPainter>

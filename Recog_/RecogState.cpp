@@ -2,70 +2,7 @@
 
 #include "board/CellCode.h"
 
-#include <algorithm>
-
 namespace lodrin {
-
-namespace {
-
-// The line index among count spans whose lines start(0) .. start(count) rise with the index,
-// holding u: -1 before the first line, count from the last on. guess starts the search.
-template <class Start> int SpanAt(int u, int count, int guess, const Start& start) {
-    if (count <= 0 || u < start(0)) {
-        return -1;
-    }
-    if (u >= start(count)) {
-        return count;
-    }
-    int i = std::clamp(guess, 0, count - 1);
-    while (start(i) > u) {
-        --i;
-    }
-    while (start(i + 1) <= u) {
-        ++i;
-    }
-    return i;
-}
-
-// x / scale rounded down, for a scale of at least 1.
-int FloorDiv(int x, int scale) {
-    return x >= 0 ? x / scale : -((scale - 1 - x) / scale);
-}
-
-} // namespace
-
-int DisplayCells::ColAt(int x) const {
-    if (Lines.CellWidth <= 0 || Scale <= 0) {
-        return -1;
-    }
-    const int u = FloorDiv(x, Scale);
-    return SpanAt(u, Lines.Cols, (u - Lines.Left) / Lines.CellWidth,
-                  [this](int col) { return Lines.ColStart(col); });
-}
-
-int DisplayCells::RowAt(int y) const {
-    if (Lines.CellHeight <= 0 || Scale <= 0) {
-        return -1;
-    }
-    const int u = FloorDiv(y, Scale);
-    return SpanAt(u, Lines.Rows, (u - Lines.Top) / Lines.CellHeight,
-                  [this](int row) { return Lines.RowStart(row); });
-}
-
-std::optional<RecogCell> DisplayCells::CellAt(int x, int y) const {
-    const int col = ColAt(x);
-    const int row = RowAt(y);
-    if (col < 0 || col >= Cols() || row < 0 || row >= Rows()) {
-        return std::nullopt;
-    }
-    return RecogCell{col, row};
-}
-
-DisplayCells TypedCells(const TRecogFrame& frame) {
-    return {CellGrid{frame.Left(), frame.Top(), frame.ColWidth(), frame.RowHeight(), frame.Rows(),
-                     frame.Cols()},
-            1};
-}
 
 TRecogState::TRecogState() : SamplePattern(PatternSide, PatternSide) {}
 

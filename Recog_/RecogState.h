@@ -3,6 +3,7 @@
 #include "Recog_/AutoGrid.h"
 #include "Recog_/AutoRecognition.h"
 #include "Recog_/CellMatching.h"
+#include "Recog_/DisplayCells.h"
 #include "Recog_/RecogFrame.h"
 #include "Recog_/RecogResults.h"
 #include "Recog_/RgbPicture.h"
@@ -50,36 +51,6 @@ struct RecogAutoCut {
     FrameValues Frame;
     AutoGrid Grid;
 };
-
-// Where the grid's cells lie on the display. A typed frame's lines lie whole row heights and
-// column widths apart; while the automatic grid's cut is in force they lie where that cut
-// divides the frame, enlarged by the zoom, so that the cell drawn and clicked is the cell the
-// recognition compared.
-struct DisplayCells {
-    CellGrid Lines; // the lines, in units of Scale display pixels
-    int Scale = 1;
-
-    int Rows() const { return Lines.Rows; }
-    int Cols() const { return Lines.Cols; }
-    // The display x of the left side of column col, and the y of the top of row row; Cols
-    // (Rows) gives the side past the last column (row).
-    int ColLine(int col) const { return Scale * Lines.ColStart(col); }
-    int RowLine(int row) const { return Scale * Lines.RowStart(row); }
-    // The display rectangle of cell (row, col): from its lines to the next ones.
-    DisplayRect Cell(int row, int col) const {
-        return {ColLine(col), RowLine(row), ColLine(col + 1), RowLine(row + 1)};
-    }
-    // The column (row) whose cells hold display x (y): -1 before the first, Cols (Rows) past
-    // the last; -1 when the cells have no width (height).
-    int ColAt(int x) const;
-    int RowAt(int y) const;
-    // The cell under display point (x, y) within the rows x cols grid.
-    std::optional<RecogCell> CellAt(int x, int y) const;
-    friend bool operator==(const DisplayCells&, const DisplayCells&) = default;
-};
-
-// The cells of a typed frame: whole row heights and column widths from its top-left corner.
-DisplayCells TypedCells(const TRecogFrame& frame);
 
 // The frame and the in-force flag as they were when the editor opened the recognition window.
 struct SavedRecogFrame {

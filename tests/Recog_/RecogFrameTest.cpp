@@ -1,7 +1,7 @@
 // The recognition frame: limits, default frames, border setters, zoom, hit test and drags.
 
 #include "Recog_/RecogFrame.h"
-#include "Recog_/RecogState.h"
+#include "Recog_/DisplayCells.h"
 
 #include <gtest/gtest.h>
 
