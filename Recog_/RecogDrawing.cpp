@@ -86,8 +86,8 @@ void TRecogPainter::Paint(QPainter& painter, const TRecogWindowState& window,
 void TRecogPainter::PaintElements(QPainter& painter, const TRecogWindowState& window,
                                   const SkinStrip& strip, const DisplayCells& cells,
                                   const QRect& exposedCells) {
-    // The tiles are stretched once to the cells' size; a cell of a cut a pixel wider or
-    // taller than that takes its tile stretched by that pixel.
+    // The tiles are stretched once to the cells' size; a cell of an automatic grid's cut a
+    // picture pixel wider, narrower, taller or lower than that takes its tile stretched to it.
     const QSize size(cells.Scale * cells.Lines.CellWidth, cells.Scale * cells.Lines.CellHeight);
     for (int r = exposedCells.top(); r <= exposedCells.bottom(); ++r) {
         for (int c = exposedCells.left(); c <= exposedCells.right(); ++c) {
