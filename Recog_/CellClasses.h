@@ -27,9 +27,11 @@ struct CellGrid {
     int ExtraHeight = 0;
 
     PictureRect Cell(int row, int col) const {
-        return {Left + col * CellWidth + Share(col, Cols, ExtraWidth),
-                Top + row * CellHeight + Share(row, Rows, ExtraHeight), CellWidth, CellHeight};
+        return {ColStart(col), RowStart(row), CellWidth, CellHeight};
     }
+    // The first pixel of column col (row row); Cols (Rows) gives the pixel past the frame.
+    int ColStart(int col) const { return Left + col * CellWidth + Share(col, Cols, ExtraWidth); }
+    int RowStart(int row) const { return Top + row * CellHeight + Share(row, Rows, ExtraHeight); }
     int CellCount() const { return Rows * Cols; }
     friend bool operator==(const CellGrid&, const CellGrid&) = default;
 

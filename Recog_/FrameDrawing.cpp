@@ -50,7 +50,7 @@ void DrawPicture(QPainter& painter, const QImage& picture, const TRecogFrame& fr
 } // namespace
 
 void DrawRecogFrame(QPainter& painter, const QImage& picture, const TRecogFrame& frame,
-                    const QRect& exposed) {
+                    const DisplayCells& cells, const QRect& exposed) {
     if (!frame.HasPicture() || picture.isNull()) {
         return;
     }
@@ -58,13 +58,13 @@ void DrawRecogFrame(QPainter& painter, const QImage& picture, const TRecogFrame&
     const int l = frame.Left(), t = frame.Top(), r = frame.Right(), b = frame.Bottom();
     DrawOutline(painter, l + 1, t + 1, r + 1, b + 1, Qt::black);
     DrawOutline(painter, l, t, r, b, Qt::white);
-    for (int i = 1; i < frame.Rows(); ++i) {
-        const int y = t + i * frame.RowHeight();
+    for (int i = 1; i < cells.Rows(); ++i) {
+        const int y = cells.RowLine(i);
         HorizontalLine(painter, l, r, y + 1, Qt::black);
         HorizontalLine(painter, l, r, y, Qt::white);
     }
-    for (int j = 1; j < frame.Cols(); ++j) {
-        const int x = l + j * frame.ColWidth();
+    for (int j = 1; j < cells.Cols(); ++j) {
+        const int x = cells.ColLine(j);
         VerticalLine(painter, x + 1, t, b, Qt::black);
         VerticalLine(painter, x, t, b, Qt::white);
     }

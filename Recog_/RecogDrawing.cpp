@@ -51,15 +51,15 @@ RecogOverlayFonts MakeRecogOverlayFonts(const QString& family) {
 
 TRecogPainter::TRecogPainter(RecogOverlayFonts fonts) : Fonts_(std::move(fonts)) {}
 
-QRect ExposedCells(const TRecogFrame& frame, const QRect& exposed) {
-    if (frame.RowHeight() <= 0 || frame.ColWidth() <= 0 || exposed.isEmpty()) {
+QRect ExposedCells(const DisplayCells& cells, const QRect& exposed) {
+    if (exposed.isEmpty()) {
         return {};
     }
-    const int c0 = std::max(0, (exposed.left() - frame.Left()) / frame.ColWidth());
-    const int r0 = std::max(0, (exposed.top() - frame.Top()) / frame.RowHeight());
-    const int c1 = std::min(frame.Cols() - 1, (exposed.right() - frame.Left()) / frame.ColWidth());
-    const int r1 = std::min(frame.Rows() - 1, (exposed.bottom() - frame.Top()) / frame.RowHeight());
-    if (exposed.right() < frame.Left() || exposed.bottom() < frame.Top() || c1 < c0 || r1 < r0) {
+    const int c0 = std::max(0, cells.ColAt(exposed.left()));
+    const int r0 = std::max(0, cells.RowAt(exposed.top()));
+    const int c1 = std::min(cells.Cols() - 1, cells.ColAt(exposed.right()));
+    const int r1 = std::min(cells.Rows() - 1, cells.RowAt(exposed.bottom()));
+    if (c1 < c0 || r1 < r0) {
         return {};
     }
     return QRect(QPoint(c0, r0), QPoint(c1, r1));
@@ -71,32 +71,38 @@ void TRecogPainter::Paint(QPainter& painter, const TRecogWindowState& window,
     if (!recog.HasPicture()) {
         return;
     }
-    DrawRecogFrame(painter, Picture_.Of(recog), recog.Frame, exposed);
-    const QRect cells = ExposedCells(recog.Frame, exposed);
-    if (cells.isEmpty()) {
+    const DisplayCells cells = recog.Cells();
+    DrawRecogFrame(painter, Picture_.Of(recog), recog.Frame, cells, exposed);
+    const QRect exposedCells = ExposedCells(cells, exposed);
+    if (exposedCells.isEmpty()) {
         return;
     }
-    PaintElements(painter, window, strip, cells);
+    PaintElements(painter, window, strip, cells, exposedCells);
     if (window.SamplePanelOpen) {
-        PaintFigures(painter, window, cells);
+        PaintFigures(painter, window, cells, exposedCells);
     }
 }
 
 void TRecogPainter::PaintElements(QPainter& painter, const TRecogWindowState& window,
-                                  const SkinStrip& strip, const QRect& cells) {
-    const TRecogFrame& frame = window.Recog.Frame;
-    const QSize size(frame.ColWidth(), frame.RowHeight());
-    for (int r = cells.top(); r <= cells.bottom(); ++r) {
-        for (int c = cells.left(); c <= cells.right(); ++c) {
+                                  const SkinStrip& strip, const DisplayCells& cells,
+                                  const QRect& exposedCells) {
+    // The tiles are stretched once to the cells' size; a cell of an automatic grid's cut a
+    // picture pixel wider, narrower, taller or lower than that takes its tile stretched to it.
+    const QSize size(cells.Scale * cells.Lines.CellWidth, cells.Scale * cells.Lines.CellHeight);
+    for (int r = exposedCells.top(); r <= exposedCells.bottom(); ++r) {
+        for (int c = exposedCells.left(); c <= exposedCells.right(); ++c) {
             if (!window.ShowsElement(r, c)) {
                 continue;
             }
             const char ch = window.Recog.Results.RecogMap.At(r, c);
-            const QPoint at(frame.Left() + c * size.width(), frame.Top() + r * size.height());
+            const DisplayRect cell = cells.Cell(r, c);
+            const QRect target(cell.Left, cell.Top, cell.Right - cell.Left, cell.Bottom - cell.Top);
             if (window.XsbDisplay) {
-                PaintXsbCharacter(painter, at, ch);
+                PaintXsbCharacter(painter, target.topLeft(), ch);
+            } else if (target.size() == size) {
+                painter.drawImage(target.topLeft(), Tile(strip, XsbCharToCell(ch), size));
             } else {
-                painter.drawImage(at, Tile(strip, XsbCharToCell(ch), size));
+                painter.drawImage(target, Tile(strip, XsbCharToCell(ch), size));
             }
         }
     }
@@ -117,21 +123,20 @@ void TRecogPainter::PaintXsbCharacter(QPainter& painter, QPoint at, char ch) {
 }
 
 void TRecogPainter::PaintFigures(QPainter& painter, const TRecogWindowState& window,
-                                 const QRect& cells) {
+                                 const DisplayCells& cells, const QRect& exposedCells) {
     const TRecogState& recog = window.Recog;
-    const TRecogFrame& frame = recog.Frame;
     painter.setFont(Fonts_.Figures);
-    for (int r = cells.top(); r <= cells.bottom(); ++r) {
-        for (int c = cells.left(); c <= cells.right(); ++c) {
+    for (int r = exposedCells.top(); r <= exposedCells.bottom(); ++r) {
+        for (int c = exposedCells.left(); c <= exposedCells.right(); ++c) {
             const int similarity = recog.Results.SimilarityMap.At(r, c);
             if (similarity <= ShownSimilarity || window.HiddenCell == RecogCell{c, r}) {
                 continue;
             }
-            const QPoint at(frame.Left() + c * frame.ColWidth() + FigureLeft,
-                            frame.Top() + (r + 1) * frame.RowHeight() - FigureRise);
-            PaintBackedFigure(painter,
-                              QRect(at, QSize(frame.ColWidth(), FigureRise + FigurePixelSize)),
-                              QString::number(similarity));
+            const DisplayRect cell = cells.Cell(r, c);
+            const QPoint at(cell.Left + FigureLeft, cell.Bottom - FigureRise);
+            PaintBackedFigure(
+                painter, QRect(at, QSize(cell.Right - cell.Left, FigureRise + FigurePixelSize)),
+                QString::number(similarity));
         }
     }
 }

@@ -54,8 +54,9 @@ public:
 
 private:
     void PaintElements(QPainter& painter, const TRecogWindowState& window, const SkinStrip& strip,
-                       const QRect& cells);
-    void PaintFigures(QPainter& painter, const TRecogWindowState& window, const QRect& cells);
+                       const DisplayCells& cells, const QRect& exposedCells);
+    void PaintFigures(QPainter& painter, const TRecogWindowState& window, const DisplayCells& cells,
+                      const QRect& exposedCells);
     static void PaintBackedFigure(QPainter& painter, const QRect& box, const QString& text);
     void PaintXsbCharacter(QPainter& painter, QPoint at, char ch);
     const QImage& Tile(const SkinStrip& strip, int code, QSize size);
@@ -71,8 +72,8 @@ private:
 QString XsbDisplayText(char ch);
 
 // The grid cells (columns as x, rows as y) whose rectangles meet the exposed display area,
-// within the frame's counts; empty when none does.
-QRect ExposedCells(const TRecogFrame& frame, const QRect& exposed);
+// within the rows and columns; empty when none does.
+QRect ExposedCells(const DisplayCells& cells, const QRect& exposed);
 
 // The sample panel's picture, 64 x 32: the sample pattern on the left and the picture of the
 // last clicked cell, inset by 2 picture pixels and stretched to 32 x 32, on the right, each

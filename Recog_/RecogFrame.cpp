@@ -455,28 +455,4 @@ DisplayRect TRecogFrame::CellRect(int row, int col) const {
     return {x, y, x + ColWidth(), y + RowHeight()};
 }
 
-std::optional<RecogCell> TRecogFrame::CellInFrame(int x, int y) const {
-    if (x < Left() || x >= Right() || y < Top() || y >= Bottom()) {
-        return std::nullopt;
-    }
-    return CellInGrid(x, y);
-}
-
-std::optional<RecogCell> TRecogFrame::CellInGrid(int x, int y) const {
-    if (RowHeight() <= 0 || ColWidth() <= 0 || x < Left() || y < Top()) {
-        return std::nullopt;
-    }
-    const int row = (y - Top()) / RowHeight();
-    const int col = (x - Left()) / ColWidth();
-    if (row >= Rows_ || col >= Cols_) {
-        return std::nullopt;
-    }
-    return RecogCell{col, row};
-}
-
-PictureRect TRecogFrame::CellPictureRect(int row, int col) const {
-    const DisplayRect cell = CellRect(row, col);
-    return {cell.Left / Zoom_, cell.Top / Zoom_, ColWidth() / Zoom_, RowHeight() / Zoom_};
-}
-
 } // namespace lodrin

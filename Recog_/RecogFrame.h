@@ -3,7 +3,6 @@
 #include "Recog_/RecogGrid.h"
 
 #include <array>
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -149,14 +148,8 @@ public:
     // Moves the grabbed zone to display point (x, y).
     void Drag(FrameZone zone, int x, int y);
 
-    // The display rectangle of grid cell (row, col).
+    // The display rectangle of grid cell (row, col) at the row height and column width.
     DisplayRect CellRect(int row, int col) const;
-    // The cell a release at (x, y) acts on: inside the frame and within the counts.
-    std::optional<RecogCell> CellInFrame(int x, int y) const;
-    // The cell under (x, y) within the rows x cols grid (which may reach past the frame).
-    std::optional<RecogCell> CellInGrid(int x, int y) const;
-    // The picture rectangle of cell (row, col): display values divided by the zoom.
-    PictureRect CellPictureRect(int row, int col) const;
 
 private:
     static std::size_t Index(FrameBox box) { return static_cast<std::size_t>(box); }

@@ -38,7 +38,7 @@ void TRecogState::CellAction(int row, int col, RecogButton button, RecogTool too
         col >= grid.Cols) {
         return;
     }
-    SampleCell = Frame.CellRect(row, col);
+    SampleCell = Cells().Cell(row, col);
     Results.SetUnDoReDo(false, grid);
     if (button == RecogButton::Left && !manualEditing && tool != RecogTool::ToolPlayer &&
         RelabelClass(row, col, tool == RecogTool::ToolErase ? '-' : ToolElementChar(tool))) {
@@ -120,12 +120,11 @@ TRecogState::AutoRecognize(const std::vector<ReferenceTile>& references) {
         return std::nullopt;
     }
     const GridSize size = Grid();
-    const bool autoCut = AutoCut_ && AutoCut_->PictureVersion == PictureVersion_ &&
-                         AutoCut_->Zoom == z && AutoCut_->Frame == Frame.Values();
+    const RecogAutoCut* autoCut = CurrentAutoCut();
     const CellGrid grid =
-        autoCut ? AutoCut_->Grid.Cells()
-                : CellGrid{Frame.Left() / z,      Frame.Top() / z, Frame.ColWidth() / z,
-                           Frame.RowHeight() / z, size.Rows,       size.Cols};
+        autoCut != nullptr ? autoCut->Grid.Cells()
+                           : CellGrid{Frame.Left() / z,      Frame.Top() / z, Frame.ColWidth() / z,
+                                      Frame.RowHeight() / z, size.Rows,       size.Cols};
     AutoRecognition result = RecognizeCells(Picture_, grid, references);
     if (result.Classes.ClassCount() == 0) {
         return std::nullopt;
@@ -144,6 +143,26 @@ TRecogState::AutoRecognize(const std::vector<ReferenceTile>& references) {
     }
     Classes_ = {PictureVersion_, z, Frame.Values(), size.Rows, size.Cols, result.Classes.ClassOf};
     return result;
+}
+
+const RecogAutoCut* TRecogState::CurrentAutoCut() const {
+    const bool stands = AutoCut_ && AutoCut_->PictureVersion == PictureVersion_ &&
+                        AutoCut_->Zoom == Frame.ZoomFactor() && AutoCut_->Frame == Frame.Values();
+    return stands ? &*AutoCut_ : nullptr;
+}
+
+DisplayCells TRecogState::Cells() const {
+    if (const RecogAutoCut* autoCut = CurrentAutoCut()) {
+        return {autoCut->Grid.Cells(), autoCut->Zoom};
+    }
+    return TypedCells(Frame);
+}
+
+std::optional<RecogCell> TRecogState::CellInFrame(int x, int y) const {
+    if (x < Frame.Left() || x >= Frame.Right() || y < Frame.Top() || y >= Frame.Bottom()) {
+        return std::nullopt;
+    }
+    return CellInGrid(x, y);
 }
 
 const RecogClassMap* TRecogState::CurrentClasses() const {

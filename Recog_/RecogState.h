@@ -3,6 +3,7 @@
 #include "Recog_/AutoGrid.h"
 #include "Recog_/AutoRecognition.h"
 #include "Recog_/CellMatching.h"
+#include "Recog_/DisplayCells.h"
 #include "Recog_/RecogFrame.h"
 #include "Recog_/RecogResults.h"
 #include "Recog_/RgbPicture.h"
@@ -105,6 +106,13 @@ public:
     // The references are the current skin's tiles. Nothing changes when the grid's cells
     // have no pixels to compare (nothing is returned).
     std::optional<AutoRecognition> AutoRecognize(const std::vector<ReferenceTile>& references);
+    // Where the grid's cells lie on the display: as the automatic grid cut them while its
+    // picture, zoom and frame stand, else at the frame's row height and column width.
+    DisplayCells Cells() const;
+    // The cell a release at display (x, y) acts on: inside the frame and within the counts.
+    std::optional<RecogCell> CellInFrame(int x, int y) const;
+    // The cell under display (x, y) within the rows x cols grid (which may reach past the frame).
+    std::optional<RecogCell> CellInGrid(int x, int y) const { return Cells().CellAt(x, y); }
     // The classes of the last automatic recognition, when they still fit the frame.
     const RecogClassMap* CurrentClasses() const;
     // The picture rectangle the sweep cuts from SampleCell (inset by 2 pixels on every side).
@@ -140,6 +148,8 @@ private:
     // With the classes of an automatic recognition in force: the cell's whole class becomes
     // the element ('-' erases). False when no classes fit the frame.
     bool RelabelClass(int row, int col, char element);
+    // The automatic grid's cut, while the picture, the zoom and the frame it set stand.
+    const RecogAutoCut* CurrentAutoCut() const;
 
     RgbPicture Picture_;
     std::uint64_t PictureVersion_ = 0;

@@ -257,7 +257,7 @@ RecogUpdate TRecogWindowState::Release(DisplayPoint point, RecogButton button, b
     if (Tool == RecogTool::ToolFrame) {
         return FrameRelease(button, now);
     }
-    const std::optional<RecogCell> cell = Recog.Frame.CellInFrame(point.X, point.Y);
+    const std::optional<RecogCell> cell = Recog.CellInFrame(point.X, point.Y);
     if (!cell) {
         return {};
     }
@@ -300,7 +300,7 @@ RecogUpdate TRecogWindowState::Wheel(bool awayFromUser) {
 }
 
 std::optional<RecogCell> TRecogWindowState::CellUnderPointer() const {
-    return Recog.Frame.CellInGrid(LastPointer.X, LastPointer.Y);
+    return Recog.CellInGrid(LastPointer.X, LastPointer.Y);
 }
 
 RecogUpdate TRecogWindowState::HideUnderPointer(RecogKey key) {

@@ -1,11 +1,14 @@
 // The frame drawing on a QImage, held against a pixel-by-pixel model of the layer: picture
-// blocks of the zoom, the white border with its black shadow, the grid lines inside the frame.
+// blocks of the zoom, the white border with its black shadow, the grid lines inside the frame
+// at whole row heights and column widths, or where an automatic grid's cut puts them.
 
 #include "Recog_/FrameDrawing.h"
 
 #include "Recog_/PictureFile.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace lodrin {
 namespace {
@@ -24,8 +27,27 @@ RgbPicture Colourful(int w, int h) {
     return picture;
 }
 
+// The display y of the lines between rows and the x of those between columns.
+struct GridLines {
+    std::vector<int> Rows;
+    std::vector<int> Cols;
+};
+
+// A typed frame's lines: whole row heights and column widths from its top-left corner.
+GridLines TypedLines(const TRecogFrame& frame) {
+    GridLines lines;
+    for (int i = 1; i < frame.Rows(); ++i) {
+        lines.Rows.push_back(frame.Top() + i * frame.RowHeight());
+    }
+    for (int j = 1; j < frame.Cols(); ++j) {
+        lines.Cols.push_back(frame.Left() + j * frame.ColWidth());
+    }
+    return lines;
+}
+
 // The layer as the drawing rules state it, one pixel at a time.
-QImage Expected(const RgbPicture& picture, const TRecogFrame& frame, QSize size) {
+QImage Expected(const RgbPicture& picture, const TRecogFrame& frame, const GridLines& lines,
+                QSize size) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Magenta);
     const int z = frame.ZoomFactor();
@@ -53,31 +75,36 @@ QImage Expected(const RgbPicture& picture, const TRecogFrame& frame, QSize size)
     const int l = frame.Left(), t = frame.Top(), r = frame.Right(), b = frame.Bottom();
     outline(l + 1, t + 1, r + 1, b + 1, 0xff000000);
     outline(l, t, r, b, 0xffffffff);
-    for (int i = 1; i < frame.Rows(); ++i) {
+    for (const int y : lines.Rows) {
         for (int x = l; x < r; ++x) {
-            put(x, t + i * frame.RowHeight() + 1, 0xff000000);
+            put(x, y + 1, 0xff000000);
         }
         for (int x = l; x < r; ++x) {
-            put(x, t + i * frame.RowHeight(), 0xffffffff);
+            put(x, y, 0xffffffff);
         }
     }
-    for (int j = 1; j < frame.Cols(); ++j) {
+    for (const int x : lines.Cols) {
         for (int y = t; y < b; ++y) {
-            put(l + j * frame.ColWidth() + 1, y, 0xff000000);
+            put(x + 1, y, 0xff000000);
         }
         for (int y = t; y < b; ++y) {
-            put(l + j * frame.ColWidth(), y, 0xffffffff);
+            put(x, y, 0xffffffff);
         }
     }
     return image;
 }
 
-QImage Drawn(const RgbPicture& picture, const TRecogFrame& frame, QSize size, QRect exposed) {
+QImage Drawn(const RgbPicture& picture, const TRecogFrame& frame, const DisplayCells& cells,
+             QSize size, QRect exposed) {
     QImage image(size, QImage::Format_RGB32);
     image.fill(Magenta);
     QPainter painter(&image);
-    DrawRecogFrame(painter, WrapPicture(picture), frame, exposed);
+    DrawRecogFrame(painter, WrapPicture(picture), frame, cells, exposed);
     return image;
+}
+
+QImage Drawn(const RgbPicture& picture, const TRecogFrame& frame, QSize size, QRect exposed) {
+    return Drawn(picture, frame, TypedCells(frame), size, exposed);
 }
 
 // The first pixel where the two images differ, for the failure message.
@@ -115,10 +142,26 @@ TEST(FrameDrawing, PictureBlocksBorderAndGridLines) {
         ASSERT_EQ(frame.Values(), c.frame);
         const QSize size(frame.DisplayWidth() + 7, frame.DisplayHeight() + 5);
         const QImage drawn = Drawn(picture, frame, size, QRect(QPoint(0, 0), size));
-        const QImage expected = Expected(picture, frame, size);
+        const QImage expected = Expected(picture, frame, TypedLines(frame), size);
         EXPECT_EQ(drawn, expected)
             << "zoom " << c.zoom << ", first difference at " << FirstDifference(drawn, expected);
     }
+}
+
+// A cut of 3 x 5 cells of 10 picture pixels from (3, 2), the frame 2 pixels wider and 1 less
+// tall than whole cells, at zoom 2: the lines lie where the cut divides the frame, not at the
+// typed row height and column width.
+TEST(FrameDrawing, GridLinesFollowACut) {
+    const RgbPicture picture = Colourful(60, 40);
+    TRecogFrame frame;
+    frame.NewPicture(60, 40);
+    frame.CycleZoom();
+    frame.RestoreFrame({6, 4, 109, 61, 22, 22});
+    const DisplayCells cut{CellGrid{3, 2, 10, 10, 3, 5, 2, -1}, 2};
+    const QSize size(frame.DisplayWidth(), frame.DisplayHeight());
+    const QImage drawn = Drawn(picture, frame, cut, size, QRect(QPoint(0, 0), size));
+    const QImage expected = Expected(picture, frame, {{24, 42}, {26, 48, 68, 90}}, size);
+    EXPECT_EQ(drawn, expected) << "first difference at " << FirstDifference(drawn, expected);
 }
 
 TEST(FrameDrawing, OnlyTheExposedPartOfThePictureIsPainted) {

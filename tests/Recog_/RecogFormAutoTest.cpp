@@ -3,10 +3,15 @@
 
 #include "RecogFormFixture.h"
 
+#include "Recog_/CellSignature.h"
+#include "board/CellCode.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace lodrin {
 namespace {
@@ -83,6 +88,61 @@ TEST_F(RecogAutoFixture, AutoRecognitionWritesTheLevelAndAClickRelabelsAClass) {
     Key(Qt::Key_Z, Qt::ControlModifier); // one step back before the recognition
     EXPECT_EQ(At(0, 0), '-');
     EXPECT_EQ(At(1, 3), '-');
+}
+
+// A picture scaled by one and a half across and a shade more down (cells of 48 x 48.3 pixels,
+// 17 rows): the grid lines, the tiles and a click far down lie on the picture's cells, not a
+// fifth of a cell above them where whole row heights would put them.
+TEST_F(RecogAutoFixture, ScaledPictureIsDrawnAndClickedWhereItsCellsAre) {
+    std::vector<std::string> rows(17, "#-------#");
+    rows.front() = rows.back() = "#########";
+    rows[1] = "#@-$--.-#";
+    rows[5] = "#-$-.---#";
+    rows[9] = "#---$-.-#";
+    rows[15] = "#--.--$-#";
+    OpenPicture(ResampledPicture(test::PaintLevel(rows, 32, 20, 16, 340, 590), 510, 891));
+    // Where the drawn row r starts, and a pixel in the middle of drawn column c.
+    const auto rowTop = [](int r) {
+        return static_cast<int>(std::lround((16 + 32 * r) * 891.0 / 590));
+    };
+    const auto colMiddle = [](int c) { return (20 + 32 * c + 16) * 3 / 2; };
+
+    form->sb_AutoGrid->click();
+    ASSERT_EQ(Status(RecogPanel::Rows), QStringLiteral("17"));
+    ASSERT_EQ(Frame().RowHeight(), 49);
+    QImage painted = Paint();
+    const auto lineAt = [&painted](int x, int y) {
+        return painted.pixel(x, y) == qRgb(255, 255, 255) &&
+               painted.pixel(x, y + 1) == qRgb(0, 0, 0);
+    };
+    for (int r = 1; r < 17; ++r) {
+        const int y = rowTop(r);
+        EXPECT_TRUE(lineAt(colMiddle(4), y - 1) || lineAt(colMiddle(4), y) ||
+                    lineAt(colMiddle(4), y + 1))
+            << r;
+    }
+    EXPECT_FALSE(lineAt(colMiddle(4), Frame().Top() + 16 * Frame().RowHeight()));
+
+    form->sb_AutoRecog->click();
+    ASSERT_EQ(At(15, 6), '$');
+    painted = Paint();
+    const auto colourOf = [](char ch) { return test::TileColours[XsbCharToCell(ch)].rgb(); };
+    EXPECT_EQ(painted.pixel(colMiddle(6), rowTop(16) - 2), colourOf('$'));
+    EXPECT_EQ(painted.pixel(colMiddle(6), rowTop(16) + 3), colourOf('#'));
+
+    // The top of row 15, which whole row heights would give to row 14: its box class becomes
+    // goals, the floor of row 14 stays.
+    const QPoint box(colMiddle(6), rowTop(15) + 2);
+    ASSERT_EQ((box.y() - Frame().Top()) / Frame().RowHeight(), 14);
+    form->ToolClick(RecogTool::ToolGoal);
+    Click(box);
+    EXPECT_EQ(At(15, 6), '.');
+    EXPECT_EQ(At(1, 3), '.');
+    EXPECT_EQ(At(14, 6), '-');
+    EXPECT_EQ(At(1, 2), '-');
+    KeyDown(Qt::Key_Control, Qt::ControlModifier); // hides the cell under the pointer
+    EXPECT_EQ(Window().HiddenCell, (RecogCell{6, 15}));
+    KeyUp(Qt::Key_Control);
 }
 
 // Two boxes drawn where boxes on goals stand, drawn like boxes: four boxes, two goals.

@@ -1,6 +1,7 @@
 // The recognition frame: limits, default frames, border setters, zoom, hit test and drags.
 
 #include "Recog_/RecogFrame.h"
+#include "Recog_/DisplayCells.h"
 
 #include <gtest/gtest.h>
 
@@ -119,7 +120,7 @@ TEST(RecogFrameValues, TypedValuesAreUsedUntilTheFocusLeaves) {
     frame.TypeText(FrameBox::RowHeight, "0");
     EXPECT_EQ(frame.RowHeight(), 0);
     EXPECT_EQ(frame.Rows(), 100); // a size of 0 is ignored: the counts stay
-    EXPECT_FALSE(frame.CellInGrid(100, 100));
+    EXPECT_FALSE(TypedCells(frame).CellAt(100, 100));
     frame.TypeText(FrameBox::RowHeight, "7x");
     EXPECT_EQ(frame.RowHeight(), 10); // not a number: the minimum
     frame.TypeText(FrameBox::RowHeight, "9999");
@@ -336,21 +337,15 @@ TEST(RecogFrameGrid, CellsGeometryAndTheHundredCellCap) {
     TRecogFrame frame = Opened(800, 600);
     EXPECT_EQ(frame.CellRect(0, 0), (DisplayRect{50, 50, 100, 100}));
     EXPECT_EQ(frame.CellRect(10, 14), (DisplayRect{750, 550, 800, 600}));
-    EXPECT_EQ(frame.CellInFrame(99, 149), (RecogCell{0, 1}));
-    EXPECT_FALSE(frame.CellInFrame(750, 300));                  // right border excluded
-    EXPECT_EQ(frame.CellInGrid(760, 560), (RecogCell{14, 10})); // the extra row and column
-    EXPECT_FALSE(frame.CellInGrid(49, 60));                     // left of the frame
-    EXPECT_FALSE(frame.CellInGrid(800, 60));                    // past the last column
-    frame.CycleZoom();
-    EXPECT_EQ(frame.CellPictureRect(1, 2), (PictureRect{150, 100, 50, 50}));
+    EXPECT_EQ(TypedCells(frame).Cell(10, 14), frame.CellRect(10, 14));
 
     TRecogFrame large = Opened(2500, 2500);
     large.SetValue(FrameBox::RowHeight, 10);
     large.SetValue(FrameBox::ColWidth, 10);
     EXPECT_EQ(large.Rows(), 100);
     EXPECT_EQ(large.Cols(), 100);
-    EXPECT_EQ(large.CellInFrame(1049, 1049), (RecogCell{99, 99}));
-    EXPECT_FALSE(large.CellInFrame(1050, 60)); // inside the frame, beyond the 100 columns
+    EXPECT_EQ(TypedCells(large).CellAt(1049, 1049), (RecogCell{99, 99}));
+    EXPECT_FALSE(TypedCells(large).CellAt(1050, 60)); // inside the frame, beyond 100 columns
 }
 
 TEST(RecogFrameRestore, SavedFrameOrTheDefault) {

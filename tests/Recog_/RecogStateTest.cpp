@@ -265,6 +265,68 @@ TEST(RecogStateAuto, ScaledPictureIsCutAsTheFrameFound) {
         want += (want.empty() ? "" : "\n") + row;
     }
     EXPECT_EQ(state.Results.SnapshotText(state.Grid()), want);
+
+    // The display's cells are the cut's: the last row starts where the drawn one does (row 16
+    // of 32 pixels from 16, scaled by 891 / 590), past its whole-pixel place by a fifth of a
+    // cell. A point just inside it is in row 16, at the whole row height it was in row 15.
+    const DisplayCells cells = state.Cells();
+    EXPECT_EQ(cells.Lines, grid->Cells());
+    EXPECT_NEAR(cells.RowLine(16), (16 + 16 * 32) * 891.0 / 590, 1);
+    EXPECT_EQ(cells.RowLine(17), state.Frame.Bottom() + 1);
+    const int y = cells.RowLine(16) + 1;
+    ASSERT_EQ((y - state.Frame.Top()) / state.Frame.RowHeight(), 15);
+    EXPECT_EQ(state.CellInFrame(8 * 48 + 40, y), (RecogCell{8, 16}));
+    state.CellAction(16, 8, RecogButton::Left, RecogTool::ToolWall, true);
+    EXPECT_EQ(state.SampleCell, cells.Cell(16, 8));
+
+    // A frame changed by a value box is cut at its whole row height, as typed; the frame the
+    // automatic grid set, once back, is cut as the recognition cuts it again.
+    state.Frame.StepBox(FrameBox::RowHeight, 1);
+    EXPECT_EQ(state.Cells(), TypedCells(state.Frame));
+    EXPECT_EQ(state.CellInFrame(8 * 48 + 40, y),
+              (RecogCell{8, (y - state.Frame.Top()) / state.Frame.RowHeight()}));
+    state.Frame.StepBox(FrameBox::RowHeight, -1);
+    EXPECT_EQ(state.Cells(), cells);
+}
+
+// The cut of 3 x 5 cells of 10 picture pixels from (3, 2), the frame 2 pixels wider and 1 less
+// tall than whole cells, on the display at zoom 2: its cells run from line to line, and a
+// point belongs to the cell whose lines hold it.
+TEST(RecogDisplayCells, CutCellsAndPoints) {
+    const DisplayCells cut{CellGrid{3, 2, 10, 10, 3, 5, 2, -1}, 2};
+    EXPECT_EQ(cut.Cell(0, 0), (DisplayRect{6, 4, 26, 24}));
+    EXPECT_EQ(cut.Cell(1, 2), (DisplayRect{48, 24, 68, 42}));
+    EXPECT_EQ(cut.Cell(2, 4), (DisplayRect{90, 42, 110, 62}));
+    struct Case {
+        int x, y;
+        std::optional<RecogCell> cell;
+    };
+    const Case cases[] = {
+        {6, 4, RecogCell{0, 0}},   {25, 23, RecogCell{0, 0}},  {26, 24, RecogCell{1, 1}},
+        {47, 41, RecogCell{1, 1}}, {48, 42, RecogCell{2, 2}},  {109, 61, RecogCell{4, 2}},
+        {5, 30, std::nullopt},     {110, 30, std::nullopt},    {30, 62, std::nullopt},
+        {-3, -1, std::nullopt},    {4000, 4000, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(cut.CellAt(c.x, c.y), c.cell) << c.x << ", " << c.y;
+    }
+    EXPECT_EQ(cut.ColAt(5), -1);
+    EXPECT_EQ(cut.ColAt(110), 5);
+    EXPECT_EQ(cut.RowAt(62), 3);
+}
+
+// A typed frame (800 x 600, cells of 50 from (50, 50) to (750, 550)): a release acts inside
+// the frame only, the pointer finds the cells of the extra row and column past it.
+TEST(RecogDisplayCells, TypedFrameCellsAndPoints) {
+    TRecogState state;
+    ASSERT_TRUE(state.OpenPicture(RgbPicture(800, 600)));
+    EXPECT_EQ(state.Cells(), TypedCells(state.Frame));
+    EXPECT_EQ(state.Cells().Cell(10, 14), (DisplayRect{750, 550, 800, 600}));
+    EXPECT_EQ(state.CellInFrame(99, 149), (RecogCell{0, 1}));
+    EXPECT_FALSE(state.CellInFrame(750, 300));                  // right border excluded
+    EXPECT_EQ(state.CellInGrid(760, 560), (RecogCell{14, 10})); // the extra row and column
+    EXPECT_FALSE(state.CellInGrid(49, 60));                     // left of the frame
+    EXPECT_FALSE(state.CellInGrid(800, 60));                    // past the last column
 }
 
 TEST(RecogStateAuto, NoGridLeavesTheFrameAlone) {
