@@ -350,10 +350,12 @@ QRect TEditorGrid::ReferenceRect(int row, int col) const {
     if (row >= frame.Rows() || col >= frame.Cols()) {
         return {};
     }
+    // The cell as the recognition cut it: an automatic grid's cut of a scaled picture, or the
+    // frame's whole row height and column width.
     const int z = frame.ZoomFactor();
-    return QRect((frame.Left() + col * frame.ColWidth()) / z,
-                 (frame.Top() + row * frame.RowHeight()) / z, frame.ColWidth() / z,
-                 frame.RowHeight() / z);
+    const DisplayRect cell = Recog_->Cells().Cell(row, col);
+    return QRect(cell.Left / z, cell.Top / z, (cell.Right - cell.Left) / z,
+                 (cell.Bottom - cell.Top) / z);
 }
 
 void TEditorGrid::PaintCell(QPainter& painter, const QRect& rect, int row, int col) {

@@ -154,6 +154,36 @@ TEST_F(RecognitionInEditorTest, TheReferencePictureShowsBehindFloorCellsWithinTh
     EXPECT_EQ(Pixel(grid, 0, 0), CellColour(0, 0));
 }
 
+// A picture scaled by one and a half across and a shade more down, framed by "自动网格": the
+// reference picture of a cell is the part of the picture the recognition cut for it. The row
+// height box holds the next whole pixel, 49, and the last row lies ten pixels above sixteen
+// of those.
+TEST_F(RecognitionInEditorTest, TheReferencePictureOfAScaledPictureIsTheRecognisedCell) {
+    std::vector<std::string> rows(17, "#-------#");
+    rows.front() = rows.back() = "#########";
+    rows[1] = "#@-$--.-#";
+    Visit([this, &rows] {
+        recog.OpenPicture(ResampledPicture(test::PaintLevel(rows, 32, 20, 16, 340, 590), 510, 891));
+        recogForm->sb_AutoGrid->click();
+        recogForm->sb_AutoRecog->click();
+        Close(MessageAnswer::Yes);
+    });
+    ASSERT_TRUE(recog.RecognizedLevelInForce);
+    const int z = recog.Frame.ZoomFactor();
+    const DisplayCells cells = recog.Cells();
+    for (const int row : {0, 8, 16}) {
+        const DisplayRect cell = cells.Cell(row, 4);
+        EXPECT_EQ(Grid().ReferenceRect(row, 4),
+                  QRect(cell.Left / z, cell.Top / z, (cell.Right - cell.Left) / z,
+                        (cell.Bottom - cell.Top) / z))
+            << row;
+    }
+    // The last row starts where the drawn one does, not at 16 whole row heights.
+    EXPECT_NEAR(Grid().ReferenceRect(16, 4).top(), (16 + 16 * 32) * 891.0 / 590, 1);
+    EXPECT_LT(Grid().ReferenceRect(16, 4).top(),
+              (recog.Frame.Top() + 16 * recog.Frame.RowHeight()) / z - 5);
+}
+
 TEST_F(RecognitionInEditorTest, TheEditorIsActiveAgainAfterYesAndAfterNo) {
     for (const MessageAnswer answer : {MessageAnswer::Yes, MessageAnswer::No}) {
         Doc().board = test::BoardFromRows({"#@$.#"});
