@@ -48,6 +48,9 @@ constexpr int MinBoardSide = 3;
 // the lines between them marks the grid as part of a tile (a texture or a drawing that repeats
 // within the tile).
 constexpr double HalfTileExcess = 2.0;
+// The most parts of a tile that such a grid is looked for in: a texture smoothed by scaling
+// a picture up may repeat within a tile at a sixth of it.
+constexpr int MaxTileParts = 6;
 
 // Another phase of the board's cell whose edges reach this share of the strongest phase's,
 // and whose edges in runs of a cell's side or longer hold this many times the phase taken's,
@@ -118,6 +121,9 @@ constexpr int DriftReach = 2;
 // A board found on drifting lines that holds as many cells as the one before must have lines
 // that lie right on this many times the edges.
 constexpr double DriftGain = 1.2;
+// How many cells beyond the board found on whole cells its lines are looked for in the edges
+// of long runs.
+constexpr int DriftSearchCells = 3;
 
 int FloorDiv(int a, int b) {
     return a >= 0 ? a / b : -((b - 1 - a) / b);
@@ -185,6 +191,10 @@ public:
 private:
     std::optional<AutoGrid> FindWhole() const;
     AutoGrid Drifted(const AutoGrid& grid) const;
+    AutoGrid DriftedOn(const AutoGrid& grid, const std::vector<long>& columns,
+                       const std::vector<long>& rows, bool& moved) const;
+    std::pair<std::vector<long>, std::vector<long>> LongRunProfiles(const Region& region,
+                                                                    int minRun) const;
     std::optional<AutoGrid> HalfCell(const std::vector<Lattice>& lattices, const Lattice*& chosen,
                                      const AutoGrid& grid) const;
     std::optional<AutoGrid> SmallBoard(const std::vector<Candidate>& tried,
@@ -202,15 +212,15 @@ private:
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::optional<AutoGrid> LongestLines(const AutoGrid& grid) const;
-    std::pair<double, double> LongLineShares(const AutoGrid& grid) const;
+    std::pair<double, double> LongLineShares(const AutoGrid& grid, bool spread = false) const;
     // Edge pixels in runs down the columns (X) and along the rows (Y) of a rectangle, per
     // phase of a cell's side: all of them, and those in runs of the side or longer.
     struct EdgeRunTally {
         std::vector<long> AllX, LongX, AllY, LongY;
     };
     EdgeRunTally EdgeRuns(int x0, int y0, int x1, int y1, int s) const;
-    bool LongLinesOnGrid(const AutoGrid& grid) const {
-        const auto [acrossX, acrossY] = LongLineShares(grid);
+    bool LongLinesOnGrid(const AutoGrid& grid, bool spread = false) const {
+        const auto [acrossX, acrossY] = LongLineShares(grid, spread);
         return acrossX > 0.5 && acrossY > 0.5;
     }
     bool SplitLines(const AutoGrid& grid) const;
@@ -225,14 +235,15 @@ private:
                       static_cast<std::size_t>(x)];
     }
 
+    // The sums of the four channels at corner (x, y) of the summed-area tables.
+    const std::uint32_t* Corner(int x, int y) const {
+        return Sums_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(W_ + 1) * 4 +
+               static_cast<std::size_t>(x) * 4;
+    }
     // The sum of a channel (0..2), or of the edge pixels (3), over the rect [x0, x1) x [y0, y1).
     std::uint32_t SumIn(int channel, int x0, int y0, int x1, int y1) const {
-        const std::size_t stride = static_cast<std::size_t>(W_ + 1) * 4;
-        const auto at = [&](int x, int y) {
-            return Sums_[static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(x) * 4 +
-                         static_cast<std::size_t>(channel)];
-        };
-        return at(x1, y1) - at(x0, y1) - at(x1, y0) + at(x0, y0);
+        const auto ch = static_cast<std::size_t>(channel);
+        return Corner(x1, y1)[ch] - Corner(x0, y1)[ch] - Corner(x1, y0)[ch] + Corner(x0, y0)[ch];
     }
     void CutSignature(int x, int y, const std::vector<int>& binStarts, std::uint8_t* out) const;
 
@@ -299,8 +310,13 @@ void TGridFinder::CutSignature(int x, int y, const std::vector<int>& binStarts,
             const int x0 = x + binStarts[static_cast<std::size_t>(bx)];
             const int x1 = x + binStarts[static_cast<std::size_t>(bx + 1)];
             const auto area = static_cast<std::uint32_t>((x1 - x0) * (y1 - y0));
+            const std::uint32_t* a = Corner(x0, y0);
+            const std::uint32_t* b = Corner(x1, y0);
+            const std::uint32_t* c = Corner(x0, y1);
+            const std::uint32_t* d = Corner(x1, y1);
             for (int ch = 0; ch < 3; ++ch) {
-                *out++ = static_cast<std::uint8_t>((SumIn(ch, x0, y0, x1, y1) + area / 2) / area);
+                const std::uint32_t sum = d[ch] - c[ch] - b[ch] + a[ch];
+                *out++ = static_cast<std::uint8_t>((sum + area / 2) / area);
             }
         }
     }
@@ -418,17 +434,21 @@ Lattice TGridFinder::Evaluate(const Candidate& candidate) const {
                              static_cast<std::ptrdiff_t>(r * lattice.Cols + c) * bytes);
         }
     }
+    // Being a copy goes both ways: a cell found as an earlier cell's copy is not searched.
     for (int r = 0; r < lattice.Rows; ++r) {
         for (int c = 0; c < lattice.Cols; ++c) {
-            bool copied = false;
-            for (int dr = -CopyReach; dr <= CopyReach && !copied; ++dr) {
-                for (int dc = -CopyReach; dc <= CopyReach && !copied; ++dc) {
+            std::uint8_t& explained =
+                lattice.Explained[static_cast<std::size_t>(r * lattice.Cols + c)];
+            for (int dr = -CopyReach; dr <= CopyReach && explained == 0; ++dr) {
+                for (int dc = -CopyReach; dc <= CopyReach && explained == 0; ++dc) {
                     const int rr = r + dr, cc = c + dc;
-                    copied = (dr != 0 || dc != 0) && rr >= 0 && rr < lattice.Rows && cc >= 0 &&
-                             cc < lattice.Cols && lattice.Copies(r, c, rr, cc);
+                    if ((dr != 0 || dc != 0) && rr >= 0 && rr < lattice.Rows && cc >= 0 &&
+                        cc < lattice.Cols && lattice.Copies(r, c, rr, cc)) {
+                        explained = 1;
+                        lattice.Explained[static_cast<std::size_t>(rr * lattice.Cols + cc)] = 1;
+                    }
                 }
             }
-            lattice.Explained[static_cast<std::size_t>(r * lattice.Cols + c)] = copied ? 1 : 0;
         }
     }
     return lattice;
@@ -784,22 +804,80 @@ LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
 
 // A picture scaled by a factor that gives no whole number of pixels a cell drifts off a grid
 // of whole cells, by a fraction of a pixel a cell, and the board found is the part of it
-// where the drift stays within a pixel or two. The board's lines are fitted to its edges, and
-// where they lie a fraction of a pixel further or nearer apart than whole cells, the board is
-// looked for again on them. It is taken when it holds more cells than the board found before
-// and its lines lie right on more edges than the lines before do over it, or as many cells on
-// lines that lie on clearly more edges; the fit is made again over that board, until the
-// lines no longer move.
+// where the drift stays within a pixel or two. The board's lines are fitted to its edges.
+// Pieces drawn a little inside the tiles (crates) may hold most of the edges near the lines
+// where few tiles of different kinds adjoin, and pull the fit off: when the lines moved but
+// gave no better board, they are fitted again to the edges in runs of a cell's side or
+// longer only, which the sides between tiles make and the pieces do not, over the board and a
+// few cells around it, where the rows or columns lost to the drift lie.
 AutoGrid TGridFinder::Drifted(const AutoGrid& grid) const {
+    bool moved = false;
+    const AutoGrid fitted = DriftedOn(grid, Columns_, Rows_, moved);
+    if (!(fitted == grid)) {
+        return fitted;
+    }
+    const int s = grid.Cell, reach = DriftSearchCells * s;
+    const Region around{std::max(grid.Left - reach, 0), std::max(grid.Top - reach, 0),
+                        std::min(grid.Right() + 1 + reach, W_),
+                        std::min(grid.Bottom() + 1 + reach, H_)};
+    const auto [columns, rows] = LongRunProfiles(around, s - 1);
+    return DriftedOn(grid, columns, rows, moved);
+}
+
+// Per column and per row: the edge pixels inside the region that lie in runs of at least
+// minRun pixels down the column (along the row).
+std::pair<std::vector<long>, std::vector<long>> TGridFinder::LongRunProfiles(const Region& region,
+                                                                             int minRun) const {
+    std::vector<long> columns(static_cast<std::size_t>(W_), 0);
+    std::vector<long> rows(static_cast<std::size_t>(H_), 0);
+    std::vector<int> down(static_cast<std::size_t>(W_), 0);
+    const auto endDown = [&](int x) {
+        int& run = down[static_cast<std::size_t>(x)];
+        columns[static_cast<std::size_t>(x)] += run >= minRun ? run : 0;
+        run = 0;
+    };
+    for (int y = region.Y0; y < region.Y1; ++y) {
+        int along = 0;
+        for (int x = region.X0; x < region.X1; ++x) {
+            const std::uint8_t e = EdgeAt(x, y);
+            if ((e & EdgeAcrossX) != 0) {
+                ++down[static_cast<std::size_t>(x)];
+            } else {
+                endDown(x);
+            }
+            if ((e & EdgeAcrossY) != 0) {
+                ++along;
+            } else {
+                rows[static_cast<std::size_t>(y)] += along >= minRun ? along : 0;
+                along = 0;
+            }
+        }
+        rows[static_cast<std::size_t>(y)] += along >= minRun ? along : 0;
+    }
+    for (int x = region.X0; x < region.X1; ++x) {
+        endDown(x);
+    }
+    return {std::move(columns), std::move(rows)};
+}
+
+// The board looked for again on the lines fitted to the edge profiles given. It is taken when
+// it keeps every row and column count of the board found before, holds more cells, and its
+// lines lie right on more of the profiles' edges than the lines before do over it, or as many
+// cells on lines that lie on clearly more edges; the fit is made again over that board, until
+// the lines no longer move. Moved tells whether the first fit moved the lines.
+AutoGrid TGridFinder::DriftedOn(const AutoGrid& grid, const std::vector<long>& columns,
+                                const std::vector<long>& rows, bool& moved) const {
     AutoGrid best = grid;
+    moved = false;
     LineRun across{grid.Left * Sub, grid.Cell * Sub, grid.Cols + 1};
     LineRun down{grid.Top * Sub, grid.Cell * Sub, grid.Rows + 1};
     for (int round = 0; round < DriftRounds; ++round) {
-        const LineRun fitX = FitLines(Columns_, across);
-        const LineRun fitY = FitLines(Rows_, down);
+        const LineRun fitX = FitLines(columns, across);
+        const LineRun fitY = FitLines(rows, down);
         if (fitX.Pitch == across.Pitch && fitY.Pitch == down.Pitch) {
             break;
         }
+        moved = true;
         // The lattice starts at the first line inside the picture.
         const auto start = [](const LineRun& lines) {
             return LineRun{lines.First - FloorDiv(lines.First, lines.Pitch) * lines.Pitch,
@@ -835,15 +913,18 @@ AutoGrid TGridFinder::Drifted(const AutoGrid& grid) const {
             return LineRun{lines.First + k * lines.Pitch, lines.Pitch, count + 1};
         };
         const LineRun nextX = run(x, col, found->Cols), nextY = run(y, row, found->Rows);
-        // The board must hold at least as many cells, and its lines must lie right on more
+        // The board must keep its rows and columns and hold at least as many cells (a fit
+        // that trades a column for a row has not found the drift), and its lines must lie
+        // right on more
         // edges than the lines before do there, clearly more for as many cells (compression
         // and pieces drawn inside the tiles move the centres of the edges, and the fit with
         // them, while the lines of whole cells lie on the edges all the same).
         const int cells = best.Rows * best.Cols, foundCells = found->Rows * found->Cols;
-        const auto onLines = [&](const LineRun& columns, const LineRun& rows) {
-            return static_cast<double>(EdgesOnLines(Columns_, columns) + EdgesOnLines(Rows_, rows));
+        const auto onLines = [&](const LineRun& acrossLines, const LineRun& downLines) {
+            return static_cast<double>(EdgesOnLines(columns, acrossLines) +
+                                       EdgesOnLines(rows, downLines));
         };
-        if (foundCells < cells ||
+        if (foundCells < cells || found->Rows < best.Rows || found->Cols < best.Cols ||
             onLines(nextX, nextY) <= (foundCells == cells ? DriftGain : 1.0) *
                                          onLines(before(across, found->Left, found->Cols),
                                                  before(down, found->Top, found->Rows))) {
@@ -930,8 +1011,9 @@ std::optional<AutoGrid> TGridFinder::FindWhole() const {
 // different kinds (a wall beside the floor) runs the whole side of a cell and on along the
 // next: of the strong phases of the period, the one whose edges in runs of a whole cell or
 // more clearly outnumber the phase taken's is the board's, when its frame holds a board and
-// most of the long runs inside that frame lie on its lines. Its lines need not carry most of
-// the edges (those lie on the pieces), and the phase taken's lines need not have stood out.
+// most of the long runs inside that frame lie on or beside its lines (a scaled picture spreads
+// the sides over two pixels). Its lines need not carry most of the edges (those lie on the
+// pieces), and the phase taken's lines need not have stood out.
 std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
     const int s = grid.Cell;
     const EdgeRunTally tally = EdgeRuns(0, 0, W_, H_, s);
@@ -963,22 +1045,24 @@ std::optional<AutoGrid> TGridFinder::LongestLines(const AutoGrid& grid) const {
     if (found) {
         found = ThinLineShift(lattice, *found);
     }
-    return found && LongLinesOnGrid(*found) ? found : std::nullopt;
+    return found && LongLinesOnGrid(*found, true) ? found : std::nullopt;
 }
 
 // The shares of the edges in runs of a cell's side or longer inside the board that lie on its
 // grid lines, across columns and across rows (nought where there are no such runs): the sides
 // of tiles run along the lines, pieces inside the tiles and texture end within a cell. Most of
-// them lie on the lines when the share exceeds a half in both directions.
-std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid) const {
+// them lie on the lines when the share exceeds a half in both directions. Spread counts the
+// runs a pixel beside the lines too, on the side that holds more: a picture smoothed by
+// scaling shows a tile's side on two pixels.
+std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid, bool spread) const {
     const int s = grid.Cell;
     const EdgeRunTally runs = EdgeRuns(grid.Left, grid.Top, std::min(grid.Right() + 1, W_),
                                        std::min(grid.Bottom() + 1, H_), s);
-    const auto share = [](const std::vector<long>& longer, int phase) {
+    const auto share = [s, spread](const std::vector<long>& longer, int phase) {
         const long all = std::accumulate(longer.begin(), longer.end(), 0L);
-        return all > 0 ? static_cast<double>(longer[static_cast<std::size_t>(phase)]) /
-                             static_cast<double>(all)
-                       : 0.0;
+        const auto at = [&](int p) { return longer[static_cast<std::size_t>((p + s) % s)]; };
+        const long line = at(phase) + (spread ? std::max(at(phase - 1), at(phase + 1)) : 0);
+        return all > 0 ? static_cast<double>(line) / static_cast<double>(all) : 0.0;
     };
     return {share(runs.LongX, grid.Left % s), share(runs.LongY, grid.Top % s)};
 }
@@ -1230,18 +1314,19 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
 
 // A tile drawn from a texture whose period is half the tile (hexagons offset by half a tile),
 // or from copies of a half or a third of it, repeats at that part's size, and the grid of the
-// part explains as much of the picture as the tile's. The tile's own lines carry the edges
-// between tiles, the lines between them only the texture's: when every second (or third) line
-// of the grid in both directions carries clearly more edges than any of the others, the grid
-// of twice (three times) the cell on those lines is the tile's.
+// part explains as much of the picture as the tile's; so does a texture that scaling smoothed
+// until its small blocks pass for copies of each other. The tile's own lines carry the edges
+// between tiles, the lines between them only the texture's: when every k-th line of the grid
+// (k from two to MaxTileParts) in both directions carries clearly more edges than any of the
+// others, the grid of k times the cell on those lines is the tile's.
 std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
     const int s = grid.Cell;
-    for (int k = 2; k <= 3; ++k) {
+    for (int k = 2; k <= MaxTileParts; ++k) {
         if (k * s > AutoGridMaxCell || grid.Rows < k * MinBoardSide ||
             grid.Cols < k * MinBoardSide) {
             break;
         }
-        std::array<long, 3> acrossX{}, acrossY{}; // by the line's index modulo k
+        std::array<long, MaxTileParts> acrossX{}, acrossY{}; // by the line's index modulo k
         for (int y = grid.Top; y <= std::min(grid.Bottom(), H_ - 1); ++y) {
             for (int x = grid.Left; x <= std::min(grid.Right(), W_ - 1); ++x) {
                 const std::uint8_t e = EdgeAt(x, y);
@@ -1254,7 +1339,7 @@ std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
             }
         }
         // The residue of the lines that stand out over all the others, or -1.
-        const auto strong = [k](const std::array<long, 3>& lines) {
+        const auto strong = [k](const std::array<long, MaxTileParts>& lines) {
             for (int p = 0; p < k; ++p) {
                 bool stands = lines[static_cast<std::size_t>(p)] > 0;
                 for (int o = 0; o < k && stands; ++o) {

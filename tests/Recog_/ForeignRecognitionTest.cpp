@@ -151,7 +151,14 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // rows lie a third of a pixel further apart than whole cells, and a grid of whole cells drifts
 // off them by a pixel every three rows. Thin grid lines scaled by one and a half: the dark line
 // along the outer walls' side spreads over two pixels, so the board's outer edge lies two
-// pixels inside the grid line. The board's frame is the level's, every cell right.
+// pixels inside the grid line. Textured look scaled by one and a half (235): smoothed, the
+// grain passes for copies of itself in blocks of a sixth of a tile, and the grid of those
+// blocks explains more of the picture than the tiles'. Flat look scaled by one and a half
+// (245): the long sides between the wall and the floor lie on two pixels, a phase apart.
+// Flat look scaled by one and a half and a shade more down (160, 220): a crate's outline a
+// few pixels inside its tile holds most of the edges near the lines of the rows between the
+// walls and pulls their fit off the drift. The board's frame is the level's, every cell
+// right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
 TEST_F(WindowedLevels, FrameAndEveryCell) {
@@ -189,6 +196,9 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
          {},
          {{"########", "#@ $ $.#", "#.     #", "########"}, {"#######", "#@ $ .#", "#######"}}},
         {test::TileLook::GridLines, 6, 0, {95, 100, 125}, {}},
+        {test::TileLook::Textured, 6, 0, {235}, {}},
+        {test::TileLook::Flat, 6, 0, {245}, {}},
+        {test::TileLook::Flat, 6, 7, {160, 220}, {}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
     for (const Case& c : cases) {
