@@ -802,6 +802,24 @@ LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
     return fitted;
 }
 
+// The lines pitch 64ths of a pixel apart whose middle one lies within DriftStartReach pixels
+// of the middle one of the lines given, at the shift that puts them on the most edges.
+LineRun AlignLines(const std::vector<long>& profile, const LineRun& lines, int pitch) {
+    const int middle = lines.Count / 2;
+    const int anchor = lines.First + middle * lines.Pitch;
+    LineRun best{anchor - middle * pitch, pitch, lines.Count};
+    long most = EdgesOnLines(profile, best);
+    for (int shift = -DriftStartReach * Sub; shift <= DriftStartReach * Sub; shift += Sub / 8) {
+        const LineRun shifted{anchor + shift - middle * pitch, pitch, lines.Count};
+        const long sum = EdgesOnLines(profile, shifted);
+        if (sum > most) {
+            most = sum;
+            best = shifted;
+        }
+    }
+    return best;
+}
+
 // A picture scaled by a factor that gives no whole number of pixels a cell drifts off a grid
 // of whole cells, by a fraction of a pixel a cell, and the board found is the part of it
 // where the drift stays within a pixel or two. The board's lines are fitted to its edges.
@@ -864,27 +882,23 @@ std::pair<std::vector<long>, std::vector<long>> TGridFinder::LongRunProfiles(con
 // it keeps every row and column count of the board found before, holds more cells, and its
 // lines lie right on more of the profiles' edges than the lines before do over it, or as many
 // cells on lines that lie on clearly more edges; the fit is made again over that board, until
-// the lines no longer move. Moved tells whether the first fit moved the lines.
+// the lines no longer move. Where the lines drift one way only, the other way tries the same
+// distance. Moved tells whether a fit moved the lines.
 AutoGrid TGridFinder::DriftedOn(const AutoGrid& grid, const std::vector<long>& columns,
                                 const std::vector<long>& rows, bool& moved) const {
     AutoGrid best = grid;
     moved = false;
     LineRun across{grid.Left * Sub, grid.Cell * Sub, grid.Cols + 1};
     LineRun down{grid.Top * Sub, grid.Cell * Sub, grid.Rows + 1};
-    for (int round = 0; round < DriftRounds; ++round) {
-        const LineRun fitX = FitLines(columns, across);
-        const LineRun fitY = FitLines(rows, down);
-        if (fitX.Pitch == across.Pitch && fitY.Pitch == down.Pitch) {
-            break;
-        }
-        moved = true;
+    const int s = grid.Cell;
+    // The board on the lines given, taken when it passes.
+    const auto take = [&](const LineRun& fitX, const LineRun& fitY) {
         // The lattice starts at the first line inside the picture.
         const auto start = [](const LineRun& lines) {
             return LineRun{lines.First - FloorDiv(lines.First, lines.Pitch) * lines.Pitch,
                            lines.Pitch, 0};
         };
         const LineRun x = start(fitX), y = start(fitY);
-        const int s = best.Cell;
         // A direction whose lines lie on whole cells stays a grid of whole cells.
         const auto pitch = [s](const LineRun& lines) {
             return lines.Pitch == s * Sub && lines.First % Sub == 0 ? 0 : lines.Pitch;
@@ -894,7 +908,7 @@ AutoGrid TGridFinder::DriftedOn(const AutoGrid& grid, const std::vector<long>& c
         const Lattice lattice = Evaluate(c);
         const std::optional<AutoGrid> found = Extent(lattice);
         if (!found) {
-            break;
+            return false;
         }
         // The found board's lines, as the lattice lays them, and the lines before over the
         // same stretch.
@@ -915,10 +929,9 @@ AutoGrid TGridFinder::DriftedOn(const AutoGrid& grid, const std::vector<long>& c
         const LineRun nextX = run(x, col, found->Cols), nextY = run(y, row, found->Rows);
         // The board must keep its rows and columns and hold at least as many cells (a fit
         // that trades a column for a row has not found the drift), and its lines must lie
-        // right on more
-        // edges than the lines before do there, clearly more for as many cells (compression
-        // and pieces drawn inside the tiles move the centres of the edges, and the fit with
-        // them, while the lines of whole cells lie on the edges all the same).
+        // right on more edges than the lines before do there, clearly more for as many cells
+        // (compression and pieces drawn inside the tiles move the centres of the edges, and
+        // the fit with them, while the lines of whole cells lie on the edges all the same).
         const int cells = best.Rows * best.Cols, foundCells = found->Rows * found->Cols;
         const auto onLines = [&](const LineRun& acrossLines, const LineRun& downLines) {
             return static_cast<double>(EdgesOnLines(columns, acrossLines) +
@@ -928,11 +941,35 @@ AutoGrid TGridFinder::DriftedOn(const AutoGrid& grid, const std::vector<long>& c
             onLines(nextX, nextY) <= (foundCells == cells ? DriftGain : 1.0) *
                                          onLines(before(across, found->Left, found->Cols),
                                                  before(down, found->Top, found->Rows))) {
-            break;
+            return false;
         }
         best = *found;
         across = nextX;
         down = nextY;
+        return true;
+    };
+    for (int round = 0; round < DriftRounds; ++round) {
+        const LineRun fitX = FitLines(columns, across);
+        const LineRun fitY = FitLines(rows, down);
+        if (fitX.Pitch != across.Pitch || fitY.Pitch != down.Pitch) {
+            moved = true;
+            if (take(fitX, fitY)) {
+                continue;
+            }
+        }
+        // A picture scaled alike both ways drifts alike: when the lines taken drift one way
+        // only, the other way (too few lines for its fit to tell) tries their distance, at the
+        // shift that puts its lines on the most edges.
+        const int whole = s * Sub;
+        if (across.Pitch != whole && down.Pitch == whole &&
+            take(across, AlignLines(rows, down, across.Pitch))) {
+            continue;
+        }
+        if (down.Pitch != whole && across.Pitch == whole &&
+            take(AlignLines(columns, across, down.Pitch), down)) {
+            continue;
+        }
+        break;
     }
     return best;
 }
@@ -1132,10 +1169,12 @@ std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattic
 // A small board in a large window: the window's tool bars and text may explain the whole
 // picture best at a size that holds no board, and the board's period may stand out less than
 // theirs. The weaker periods are tried too, the largest cell first, and the first is taken
-// whose frame holds a board, whose lines stand out, and whose cell is the one chosen with the
-// edges weighed over that frame alone (a multiple of the board's cell may frame the board
-// too, but its cells repeat less there); each at the phase of its strongest edges and, failing
-// that, at the phase of its longest ones.
+// whose frame holds a board, whose lines stand out (clearly, or as a board's lines do and with
+// most of the frame's long edges on them: between like tiles of a texture, a long and thin
+// board's lines carry little more than the texture's edges), and whose cell is the one chosen with
+// the edges weighed over that frame alone (a multiple of the board's cell may frame the board too,
+// but its cells repeat less there); each at the phase of its strongest edges and, failing that, at
+// the phase of its longest ones.
 std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tried,
                                                 const Region& common) const {
     std::vector<Candidate> candidates = tried;
@@ -1171,7 +1210,10 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tr
             return std::nullopt;
         }
         grid = ThinLineShift(lattice, *grid);
-        return LinesStandOut(*grid, FallbackLineExcess) ? grid : std::nullopt;
+        return LinesStandOut(*grid, FallbackLineExcess) ||
+                       (LinesStandOut(*grid) && LongLinesOnGrid(*grid))
+                   ? grid
+                   : std::nullopt;
     };
     for (std::size_t i = 0; i < lattices.size(); ++i) {
         std::optional<AutoGrid> grid = board(i);

@@ -157,29 +157,32 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // (245): the long sides between the wall and the floor lie on two pixels, a phase apart.
 // Flat look scaled by one and a half and a shade more down (160, 220): a crate's outline a
 // few pixels inside its tile holds most of the edges near the lines of the rows between the
-// walls and pulls their fit off the drift. The board's frame is the level's, every cell
-// right.
+// walls and pulls their fit off the drift. Bevelled look scaled by eleven tenths (195, 225):
+// cells of 35.2 pixels, and a board of eight rows too short for the fit of its rows to tell
+// their drift, which its columns show. A 3 x 12 level in the textured look (JPEG): the lines
+// between its walls carry little more than the texture's edges. The board's frame is the
+// level's, every cell right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
 TEST_F(WindowedLevels, FrameAndEveryCell) {
     struct Case {
         test::TileLook Look;
-        int Quarters; // the screenshot scaled to this many quarters
-        int Stretch;  // and down by this many thousandths more
+        int Scale;   // the screenshot scaled across by this many thousandths
+        int Stretch; // and down by this many thousandths more
         std::vector<std::size_t> Levels;
         std::vector<std::vector<std::string>> Drawn; // levels of its own
     };
     const std::vector<Case> cases = {
-        {test::TileLook::Flat, 4, 0, {0, 105, 115, 130, 190, 195, 225, 270}, {}},
-        {test::TileLook::Bevelled, 3, 0, {95, 105, 130, 225, 270}, {}},
+        {test::TileLook::Flat, 1000, 0, {0, 105, 115, 130, 190, 195, 225, 270}, {}},
+        {test::TileLook::Bevelled, 750, 0, {95, 105, 130, 225, 270}, {}},
         {test::TileLook::Bevelled,
-         6,
+         1500,
          7,
          {30, 60, 95},
          {{"########", "#@ $ $.#", "#.     #", "########"}}},
-        {test::TileLook::Textured, 4, 0, {245}, {}},
+        {test::TileLook::Textured, 1000, 0, {245}, {}},
         {test::TileLook::Flat,
-         4,
+         1000,
          0,
          {245, 250, 275},
          {{"#########", "#@ $ $..#", "#########"},
@@ -191,14 +194,16 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
           {"#######", "#@ $ .#", "#######"},
           {"############", "#@  $  $ ..#", "############"}}},
         {test::TileLook::GridLines,
-         4,
+         1000,
          0,
          {},
          {{"########", "#@ $ $.#", "#.     #", "########"}, {"#######", "#@ $ .#", "#######"}}},
-        {test::TileLook::GridLines, 6, 0, {95, 100, 125}, {}},
-        {test::TileLook::Textured, 6, 0, {235}, {}},
-        {test::TileLook::Flat, 6, 0, {245}, {}},
-        {test::TileLook::Flat, 6, 7, {160, 220}, {}},
+        {test::TileLook::GridLines, 1500, 0, {95, 100, 125}, {}},
+        {test::TileLook::Textured, 1500, 0, {235}, {}},
+        {test::TileLook::Flat, 1500, 0, {245}, {}},
+        {test::TileLook::Flat, 1500, 7, {160, 220}, {}},
+        {test::TileLook::Bevelled, 1100, 0, {195, 225}, {}},
+        {test::TileLook::Textured, 1000, 0, {}, {{"############", "#@  $  $ ..#", "############"}}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
     for (const Case& c : cases) {
@@ -214,8 +219,8 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
             const std::vector<std::string> rows = test::MarkInside(levels[i].Rows);
             test::ForeignBoard board;
             QImage shot = test::ForeignScreenshot(rows, c.Look, 32, &board);
-            const double across = c.Quarters / 4.0, down = across * (1000 + c.Stretch) / 1000;
-            if (c.Quarters != 4 || c.Stretch != 0) {
+            const double across = c.Scale / 1000.0, down = across * (1000 + c.Stretch) / 1000;
+            if (c.Scale != 1000 || c.Stretch != 0) {
                 shot = shot.scaled(static_cast<int>(shot.width() * across),
                                    static_cast<int>(shot.height() * down), Qt::IgnoreAspectRatio,
                                    Qt::SmoothTransformation);
@@ -226,10 +231,10 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
                 const std::optional<AutoGrid> grid = FindAutoGrid(picture);
                 ASSERT_TRUE(grid.has_value()) << levels[i].Title;
                 const std::string where = levels[i].Title + " quality " + std::to_string(quality);
-                EXPECT_EQ(grid->Cell, 32 * c.Quarters / 4) << where;
+                EXPECT_EQ(grid->Cell, 32 * c.Scale / 1000) << where;
                 // Scaling smooths the board's outer lines over two pixels; a thin grid line
                 // scaled up is wider than a pixel, and the grid may lie on either side of it.
-                const bool scaled = c.Quarters != 4 || c.Stretch != 0;
+                const bool scaled = c.Scale != 1000 || c.Stretch != 0;
                 const int slack = !scaled ? 0 : c.Look == test::TileLook::GridLines ? 2 : 1;
                 const QRectF frame(board.Origin.x() * across, board.Origin.y() * down,
                                    32 * across * static_cast<double>(rows[0].size()),
