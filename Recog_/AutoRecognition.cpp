@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace lodrin {
 
@@ -474,9 +475,14 @@ int AutoRecognition::Goals() const {
 
 AutoRecognition RecognizeCells(const RgbPicture& picture, const CellGrid& grid,
                                const std::vector<ReferenceTile>& references) {
+    return NameCells(grid, GroupCells(picture, grid), references);
+}
+
+AutoRecognition NameCells(const CellGrid& grid, CellClasses classes,
+                          const std::vector<ReferenceTile>& references) {
     AutoRecognition result;
     result.Grid = grid;
-    result.Classes = GroupCells(picture, grid);
+    result.Classes = std::move(classes);
     if (result.Classes.ClassCount() == 0) {
         result.Grid.Rows = result.Grid.Cols = 0;
         return result;

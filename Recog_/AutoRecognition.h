@@ -47,5 +47,9 @@ struct AutoRecognition {
 // goal from a box. A grid without pixels to compare gives no classes and no cells.
 AutoRecognition RecognizeCells(const RgbPicture& picture, const CellGrid& grid,
                                const std::vector<ReferenceTile>& references);
+// The same, with the cells of the grid grouped already (GroupCells): one grouping serves the
+// naming with several sets of reference tiles.
+AutoRecognition NameCells(const CellGrid& grid, CellClasses classes,
+                          const std::vector<ReferenceTile>& references);
 
 } // namespace lodrin

@@ -20,10 +20,12 @@ LevelRecognition RecognizeLevel(const RgbPicture& picture,
     }
     level.Grid = *grid;
     const CellGrid cells = grid->Cells();
+    // The cells are grouped once; each set of reference tiles names the same classes.
+    const CellClasses classes = GroupCells(picture, cells);
     for (std::size_t k = 0; k < std::max<std::size_t>(referenceSets.size(), 1); ++k) {
         AutoRecognition named =
-            RecognizeCells(picture, cells,
-                           referenceSets.empty() ? std::vector<ReferenceTile>() : referenceSets[k]);
+            NameCells(cells, classes,
+                      referenceSets.empty() ? std::vector<ReferenceTile>() : referenceSets[k]);
         if (k == 0 || named.ReferenceNamedCells > level.Cells.ReferenceNamedCells) {
             level.Cells = std::move(named);
         }
