@@ -65,7 +65,8 @@ constexpr double LongLinesMissed = 0.375;
 constexpr std::uint8_t EdgeAcrossX = 1;
 constexpr std::uint8_t EdgeAcrossY = 2;
 
-int Step(const std::uint8_t* p, const std::uint8_t* q) {
+// Called for every pixel twice over: kept inline.
+[[gnu::always_inline]] inline int Step(const std::uint8_t* p, const std::uint8_t* q) {
     return std::max({std::abs(p[0] - q[0]), std::abs(p[1] - q[1]), std::abs(p[2] - q[2])});
 }
 
@@ -247,6 +248,7 @@ private:
     }
     void CutSignature(int x, int y, const std::vector<int>& binStarts, std::uint8_t* out) const;
 
+    const RgbPicture& Picture_; // outlives the finder (FindAutoGrid holds it)
     int W_;
     int H_;
     std::vector<std::uint8_t> Edges_; // EdgeAcrossX | EdgeAcrossY per pixel
@@ -258,7 +260,7 @@ private:
 };
 
 TGridFinder::TGridFinder(const RgbPicture& picture)
-    : W_(picture.Width()), H_(picture.Height()),
+    : Picture_(picture), W_(picture.Width()), H_(picture.Height()),
       Edges_(static_cast<std::size_t>(W_) * static_cast<std::size_t>(H_), 0) {
     for (int y = 0; y < H_; ++y) {
         const std::uint8_t* row = picture.Row(y);
@@ -303,6 +305,14 @@ TGridFinder::TGridFinder(const RgbPicture& picture)
 void TGridFinder::CutSignature(int x, int y, const std::vector<int>& binStarts,
                                std::uint8_t* out) const {
     const int side = static_cast<int>(binStarts.size()) - 1;
+    if (binStarts.back() == side) {
+        // Bins of one pixel: the pixels themselves.
+        for (int by = 0; by < side; ++by) {
+            const std::uint8_t* row = Picture_.Row(y + by) + 3 * x;
+            out = std::copy(row, row + 3 * side, out);
+        }
+        return;
+    }
     for (int by = 0; by < side; ++by) {
         const int y0 = y + binStarts[static_cast<std::size_t>(by)];
         const int y1 = y + binStarts[static_cast<std::size_t>(by + 1)];
@@ -1363,22 +1373,33 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
 // others, the grid of k times the cell on those lines is the tile's.
 std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
     const int s = grid.Cell;
+    // The edges on each column line and each row line of the grid inside the picture.
+    const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
+    std::vector<long> columnLines(static_cast<std::size_t>(grid.Cols + 1), 0);
+    std::vector<long> rowLines(static_cast<std::size_t>(grid.Rows + 1), 0);
+    for (int i = 0; grid.Left + i * s <= x1; ++i) {
+        for (int y = grid.Top; y <= y1; ++y) {
+            columnLines[static_cast<std::size_t>(i)] +=
+                (EdgeAt(grid.Left + i * s, y) & EdgeAcrossX) != 0 ? 1 : 0;
+        }
+    }
+    for (int j = 0; grid.Top + j * s <= y1; ++j) {
+        for (int x = grid.Left; x <= x1; ++x) {
+            rowLines[static_cast<std::size_t>(j)] +=
+                (EdgeAt(x, grid.Top + j * s) & EdgeAcrossY) != 0 ? 1 : 0;
+        }
+    }
     for (int k = 2; k <= MaxTileParts; ++k) {
         if (k * s > AutoGridMaxCell || grid.Rows < k * MinBoardSide ||
             grid.Cols < k * MinBoardSide) {
             break;
         }
         std::array<long, MaxTileParts> acrossX{}, acrossY{}; // by the line's index modulo k
-        for (int y = grid.Top; y <= std::min(grid.Bottom(), H_ - 1); ++y) {
-            for (int x = grid.Left; x <= std::min(grid.Right(), W_ - 1); ++x) {
-                const std::uint8_t e = EdgeAt(x, y);
-                if ((e & EdgeAcrossX) != 0 && (x - grid.Left) % s == 0) {
-                    ++acrossX[static_cast<std::size_t>((x - grid.Left) / s % k)];
-                }
-                if ((e & EdgeAcrossY) != 0 && (y - grid.Top) % s == 0) {
-                    ++acrossY[static_cast<std::size_t>((y - grid.Top) / s % k)];
-                }
-            }
+        for (std::size_t i = 0; i < columnLines.size(); ++i) {
+            acrossX[i % static_cast<std::size_t>(k)] += columnLines[i];
+        }
+        for (std::size_t j = 0; j < rowLines.size(); ++j) {
+            acrossY[j % static_cast<std::size_t>(k)] += rowLines[j];
         }
         // The residue of the lines that stand out over all the others, or -1.
         const auto strong = [k](const std::array<long, MaxTileParts>& lines) {
