@@ -324,16 +324,22 @@ PictureRect SamplePatch(const DisplayRect& sampleCell, int zoom) {
     return {sampleCell.Left / zoom + 2, sampleCell.Top / zoom + 2, size.Width, size.Height};
 }
 
-PictureRect CellPatch(const SweepGrid& grid, PatchSize size, int row, int col) {
+PictureRect CellPatch(const SweepGrid& grid, PatchSize size, int row, int col,
+                      const std::optional<CellGrid>& cut) {
+    if (cut) {
+        return {cut->ColStart(col) + 2, cut->RowStart(row) + 2, size.Width, size.Height};
+    }
     const int z = grid.Zoom;
     return {grid.Left / z + col * (grid.ColWidth / z) + 2,
             grid.Top / z + row * (grid.RowHeight / z) + 2, size.Width, size.Height};
 }
 
-std::optional<CellFeatures> findSubimages(const RgbPicture& picture, const SweepGrid& grid,
-                                          const DisplayRect& sampleCell, char elementChar,
-                                          const MatchSettings& settings, RecogCharGrid& recogMap,
-                                          SimilarityGrid& similarityMap) {
+namespace {
+
+std::optional<CellFeatures> Sweep(const RgbPicture& picture, const SweepGrid& grid,
+                                  const std::optional<CellGrid>& cut, const DisplayRect& sampleCell,
+                                  char elementChar, const MatchSettings& settings,
+                                  RecogCharGrid& recogMap, SimilarityGrid& similarityMap) {
     if (grid.Zoom < 1 || !IsSweepElement(elementChar)) {
         return std::nullopt;
     }
@@ -348,7 +354,7 @@ std::optional<CellFeatures> findSubimages(const RgbPicture& picture, const Sweep
     const int cols = std::clamp(grid.Cols, 0, RecogSize);
     for (int i = 0; i < rows; ++i) {
         for (int j = 0; j < cols; ++j) {
-            const PictureRect patch = CellPatch(grid, size, i, j);
+            const PictureRect patch = CellPatch(grid, size, i, j, cut);
             const MatchOutcome outcome =
                 CompareWithSample(sample, analyzer.Analyze(picture, patch.X, patch.Y), settings);
             if (recogMap.At(i, j) == '-' && outcome.Matches) {
@@ -358,6 +364,23 @@ std::optional<CellFeatures> findSubimages(const RgbPicture& picture, const Sweep
         }
     }
     return sample;
+}
+
+} // namespace
+
+std::optional<CellFeatures> findSubimages(const RgbPicture& picture, const SweepGrid& grid,
+                                          const DisplayRect& sampleCell, char elementChar,
+                                          const MatchSettings& settings, RecogCharGrid& recogMap,
+                                          SimilarityGrid& similarityMap) {
+    return Sweep(picture, grid, std::nullopt, sampleCell, elementChar, settings, recogMap,
+                 similarityMap);
+}
+
+std::optional<CellFeatures> SweepCutCells(const RgbPicture& picture, const SweepGrid& grid,
+                                          const CellGrid& cut, const DisplayRect& sampleCell,
+                                          char elementChar, const MatchSettings& settings,
+                                          RecogCharGrid& recogMap, SimilarityGrid& similarityMap) {
+    return Sweep(picture, grid, cut, sampleCell, elementChar, settings, recogMap, similarityMap);
 }
 
 } // namespace lodrin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Recog_/CellClasses.h"
 #include "Recog_/RecogGrid.h"
 #include "Recog_/RgbPicture.h"
 
@@ -129,8 +130,11 @@ PatchSize SweepPatchSize(const DisplayRect& sampleCell, int zoom);
 // The picture rectangle a sweep cuts from the sample cell: inset by 2 pixels on every side.
 PictureRect SamplePatch(const DisplayRect& sampleCell, int zoom);
 
-// The top-left picture pixel of the patch of grid cell (row, col).
-PictureRect CellPatch(const SweepGrid& grid, PatchSize size, int row, int col);
+// The top-left picture pixel of the patch of grid cell (row, col). With a cut (the automatic
+// grid's cells of a scaled picture, in picture pixels, while it is in force) the patch is
+// taken from the cell's own place.
+PictureRect CellPatch(const SweepGrid& grid, PatchSize size, int row, int col,
+                      const std::optional<CellGrid>& cut = std::nullopt);
 
 // The sweep: analyses the sample cell, compares every cell of the grid with it, marks the
 // matching '-' cells with elementChar ('#', '$', '*' or '.') and records every similarity.
@@ -140,5 +144,11 @@ std::optional<CellFeatures> findSubimages(const RgbPicture& picture, const Sweep
                                           const DisplayRect& sampleCell, char elementChar,
                                           const MatchSettings& settings, RecogCharGrid& recogMap,
                                           SimilarityGrid& similarityMap);
+// The same sweep with each cell's patch taken where a cut places it (the automatic grid's
+// cells of a scaled picture, in picture pixels, while that cut is in force).
+std::optional<CellFeatures> SweepCutCells(const RgbPicture& picture, const SweepGrid& grid,
+                                          const CellGrid& cut, const DisplayRect& sampleCell,
+                                          char elementChar, const MatchSettings& settings,
+                                          RecogCharGrid& recogMap, SimilarityGrid& similarityMap);
 
 } // namespace lodrin

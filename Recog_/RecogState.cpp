@@ -69,8 +69,14 @@ bool TRecogState::findSubimages(char elementChar) {
     }
     const SweepGrid grid{Frame.ZoomFactor(), Frame.Left(), Frame.Top(), Frame.RowHeight(),
                          Frame.ColWidth(),   Frame.Rows(), Frame.Cols()};
-    const std::optional<CellFeatures> sample = lodrin::findSubimages(
-        Picture_, grid, SampleCell, elementChar, Settings, Results.RecogMap, Results.SimilarityMap);
+    // While the automatic grid's cut of a scaled picture is in force, the cells are compared
+    // where it cut them, as the window draws them.
+    const RecogAutoCut* cut = CurrentAutoCut();
+    const std::optional<CellFeatures> sample =
+        cut != nullptr ? SweepCutCells(Picture_, grid, cut->Grid.Cells(), SampleCell, elementChar,
+                                       Settings, Results.RecogMap, Results.SimilarityMap)
+                       : lodrin::findSubimages(Picture_, grid, SampleCell, elementChar, Settings,
+                                               Results.RecogMap, Results.SimilarityMap);
     if (!sample) {
         return false;
     }

@@ -289,6 +289,34 @@ TEST(RecogStateAuto, ScaledPictureIsCutAsTheFrameFound) {
     EXPECT_EQ(state.Cells(), cells);
 }
 
+// The sweep on the same scaled picture, framed by the automatic grid: a wall picked as the
+// sample finds every wall, down to the last row, where whole row heights would compare patches
+// up to a fifth of a cell off their cells.
+TEST(RecogStateAuto, SweepOnAScaledPictureComparesTheCellsAsCut) {
+    std::vector<std::string> rows(17, "#-------#");
+    rows.front() = rows.back() = "#########";
+    rows[1] = "#@-$--.-#";
+    rows[9] = "#---$-.-#";
+    const RgbPicture drawn = test::PaintLevel(rows, 32, 20, 16, 340, 590);
+    TRecogState state;
+    ASSERT_TRUE(state.OpenPicture(ResampledPicture(drawn, 510, 891)));
+    ASSERT_TRUE(state.AutoFrame().has_value());
+    ASSERT_EQ(state.Grid().Rows, 17);
+    // The sweep's measure still sees each row's sub-pixel phase: the side walls match their
+    // sample by 55 to 97 where they are cut, by 22 to 37 past row 1 at whole row heights; the
+    // floor by 20 to 31.
+    state.Settings.Threshold = 50;
+    state.CellAction(0, 0, RecogButton::Left, RecogTool::ToolWall, false);
+    std::string want;
+    for (const std::string& row : rows) {
+        std::string walls = row;
+        std::replace_if(
+            walls.begin(), walls.end(), [](char ch) { return ch != '#'; }, '-');
+        want += (want.empty() ? "" : "\n") + walls;
+    }
+    EXPECT_EQ(state.Results.SnapshotText(state.Grid()), want);
+}
+
 // The cut of 3 x 5 cells of 10 picture pixels from (3, 2), the frame 2 pixels wider and 1 less
 // tall than whole cells, on the display at zoom 2: its cells run from line to line, and a
 // point belongs to the cell whose lines hold it.
