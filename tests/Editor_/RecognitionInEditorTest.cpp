@@ -163,7 +163,7 @@ TEST_F(RecognitionInEditorTest, TheReferencePictureOfAScaledPictureIsTheRecognis
     rows.front() = rows.back() = "#########";
     rows[1] = "#@-$--.-#";
     Visit([this, &rows] {
-        recog.OpenPicture(ResampledPicture(test::PaintLevel(rows, 32, 20, 16, 340, 590), 510, 891));
+        recog.OpenPicture(test::ScaledTallLevel(rows));
         recogForm->sb_AutoGrid->click();
         recogForm->sb_AutoRecog->click();
         Close(MessageAnswer::Yes);

@@ -94,13 +94,7 @@ TEST_F(RecogAutoFixture, AutoRecognitionWritesTheLevelAndAClickRelabelsAClass) {
 // 17 rows): the grid lines, the tiles and a click far down lie on the picture's cells, not a
 // fifth of a cell above them where whole row heights would put them.
 TEST_F(RecogAutoFixture, ScaledPictureIsDrawnAndClickedWhereItsCellsAre) {
-    std::vector<std::string> rows(17, "#-------#");
-    rows.front() = rows.back() = "#########";
-    rows[1] = "#@-$--.-#";
-    rows[5] = "#-$-.---#";
-    rows[9] = "#---$-.-#";
-    rows[15] = "#--.--$-#";
-    OpenPicture(ResampledPicture(test::PaintLevel(rows, 32, 20, 16, 340, 590), 510, 891));
+    OpenPicture(test::ScaledTallLevel(test::TallLevelRows()));
     // Where the drawn row r starts, and a pixel in the middle of drawn column c.
     const auto rowTop = [](int r) {
         return static_cast<int>(std::lround((16 + 32 * r) * 891.0 / 590));

@@ -242,15 +242,9 @@ TEST(RecogStateAuto, SmallCellsRaiseTheZoom) {
 // board, the next whole row height gives its rows, and the recognition cuts the rows as equal
 // parts of the frame: every cell right.
 TEST(RecogStateAuto, ScaledPictureIsCutAsTheFrameFound) {
-    std::vector<std::string> rows(17, "#-------#");
-    rows.front() = rows.back() = "#########";
-    rows[1] = "#@-$--.-#";
-    rows[5] = "#-$-.---#";
-    rows[9] = "#---$-.-#";
-    rows[15] = "#--.--$-#";
-    const RgbPicture drawn = test::PaintLevel(rows, 32, 20, 16, 340, 590);
+    const std::vector<std::string> rows = test::TallLevelRows();
     TRecogState state;
-    ASSERT_TRUE(state.OpenPicture(ResampledPicture(drawn, 510, 891)));
+    ASSERT_TRUE(state.OpenPicture(test::ScaledTallLevel(rows)));
     const std::optional<AutoGrid> grid = state.AutoFrame();
     ASSERT_TRUE(grid.has_value());
     EXPECT_EQ(grid->Cell, 48);
@@ -297,9 +291,8 @@ TEST(RecogStateAuto, SweepOnAScaledPictureComparesTheCellsAsCut) {
     rows.front() = rows.back() = "#########";
     rows[1] = "#@-$--.-#";
     rows[9] = "#---$-.-#";
-    const RgbPicture drawn = test::PaintLevel(rows, 32, 20, 16, 340, 590);
     TRecogState state;
-    ASSERT_TRUE(state.OpenPicture(ResampledPicture(drawn, 510, 891)));
+    ASSERT_TRUE(state.OpenPicture(test::ScaledTallLevel(rows)));
     ASSERT_TRUE(state.AutoFrame().has_value());
     ASSERT_EQ(state.Grid().Rows, 17);
     // The sweep's measure still sees each row's sub-pixel phase: the side walls match their

@@ -3,6 +3,7 @@
 // Screenshots of levels drawn by code: a distinct, textured tile for every element, laid out
 // like a game shows a level. Used by the recognition tests and the sweep benchmark.
 
+#include "Recog_/CellSignature.h"
 #include "Recog_/RgbPicture.h"
 
 #include <algorithm>
@@ -169,6 +170,24 @@ inline std::vector<std::string> RandomLayout(int rows, int cols, unsigned seed) 
     }
     layout[rows / 2][cols / 2] = '@';
     return layout;
+}
+
+// A 9 x 17 level with walls all round and a few boxes, goals and the keeper inside.
+inline std::vector<std::string> TallLevelRows() {
+    std::vector<std::string> rows(17, "#-------#");
+    rows.front() = rows.back() = "#########";
+    rows[1] = "#@-$--.-#";
+    rows[5] = "#-$-.---#";
+    rows[9] = "#---$-.-#";
+    rows[15] = "#--.--$-#";
+    return rows;
+}
+
+// A level of 9 x 17 cells (TallLevelRows, say) drawn in cells of 32 pixels from (20, 16) on
+// 340 x 590 pixels, scaled by one and a half across and a shade more down to 510 x 891: cells
+// of 48 x 48.3 pixels, the rows a third of a pixel a row further apart than whole cells.
+inline RgbPicture ScaledTallLevel(const std::vector<std::string>& rows) {
+    return ResampledPicture(PaintLevel(rows, 32, 20, 16, 340, 590), 510, 891);
 }
 
 } // namespace lodrin::test
