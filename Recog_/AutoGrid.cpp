@@ -95,6 +95,51 @@ Comb BestComb(const std::vector<long>& profile, int period) {
     return comb;
 }
 
+// The periods of a scaled picture's lines are tried in 16ths of a pixel.
+constexpr int Fine = 16;
+
+// The best phase of a period given in 16ths of a pixel, both in 16ths, and how far the edges
+// on its lines stand above the mean phase's: a line takes the edges of the pixel nearest to
+// it. Pixel i lies at 16 i, so its edges go to the bin of 16 i modulo the period, and the
+// lines of a phase take the bins within half a pixel of it. On a whole period the same as
+// BestComb.
+struct FineComb {
+    int Period = 0;
+    int Phase = 0;
+    double Excess = 0;
+};
+
+FineComb BestFineComb(const std::vector<long>& profile, int period, std::vector<long>& bins) {
+    // The bins laid out from Fine / 2 - 1 before the first to Fine / 2 past the last, so that
+    // the window of phase p is bins [p, p + Fine) without wrapping.
+    constexpr int Before = Fine / 2 - 1;
+    bins.assign(static_cast<std::size_t>(period + Fine), 0);
+    long total = 0;
+    int at = Before;
+    for (const long edges : profile) {
+        bins[static_cast<std::size_t>(at)] += edges;
+        total += edges;
+        at += Fine;
+        at -= at >= period + Before ? period : 0;
+    }
+    std::copy_n(bins.begin() + period, Before, bins.begin());
+    std::copy_n(bins.begin() + Before, Fine - Before, bins.begin() + period + Before);
+    long window = std::accumulate(bins.begin(), bins.begin() + Fine, 0L);
+    long most = window;
+    FineComb comb{period, 0, 0};
+    const long* add = bins.data() + Fine;
+    const long* drop = bins.data();
+    for (int phase = 1; phase < period; ++phase) {
+        window += *add++ - *drop++;
+        if (window > most) {
+            most = window;
+            comb.Phase = phase;
+        }
+    }
+    comb.Excess = static_cast<double>(most) - static_cast<double>(total) * Fine / period;
+    return comb;
+}
+
 // A grid to try: the side of a cell and where the first whole column and row start. A grid
 // whose cells are a fraction of a pixel off Cell (a scaled picture) has the distance from one
 // line to the next in 64ths of a pixel (0 when it is Cell), and its first line FineX (FineY)
@@ -122,6 +167,20 @@ constexpr int DriftReach = 2;
 // A board found on drifting lines that holds as many cells as the one before must have lines
 // that lie right on this many times the edges.
 constexpr double DriftGain = 1.2;
+// A period a fraction of a pixel off whole ones is the board's when its edges stand out this
+// many times as much as at the best whole period.
+constexpr double FractionalGain = 1.25;
+// ... and lies at least this many 16ths of a pixel off the nearest whole period: a picture
+// that drifts less is fitted to its drift on the board found on whole cells.
+constexpr int MinFractionalOff = 2;
+// Each direction takes its own period within this many 16ths of a pixel of the common one.
+constexpr int OwnPeriodReach = 4;
+// A grid found on fractional periods whose lines hold this many times their share of the
+// edges is taken without looking for one on whole cells.
+constexpr double FractionalSure = 3.0;
+// Below this it is not taken at all: a fractional period gathers some of the edges of window
+// decorations and text around a small board wherever they lie.
+constexpr double FractionalLineExcess = 2.0;
 // How many cells beyond the board found on whole cells its lines are looked for in the edges
 // of long runs.
 constexpr int DriftSearchCells = 3;
@@ -191,6 +250,8 @@ public:
 
 private:
     std::optional<AutoGrid> FindWhole() const;
+    std::optional<std::pair<FineComb, FineComb>> FractionalPeriods() const;
+    std::optional<AutoGrid> FindFractional(FineComb across, FineComb down) const;
     AutoGrid Drifted(const AutoGrid& grid) const;
     AutoGrid DriftedOn(const AutoGrid& grid, const std::vector<long>& columns,
                        const std::vector<long>& rows, bool& moved) const;
@@ -210,7 +271,16 @@ private:
     long EdgesIn(int x0, int y0, int x1, int y1) const;
     std::optional<AutoGrid> Extent(const Lattice& lattice) const;
     bool LinesStandOut(const AutoGrid& grid, double excess = LineExcess) const;
+    double LineStrength(const AutoGrid& grid) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
+    // A grid that splits every tile in Parts x Parts: every Parts-th line carries the tile's
+    // sides, the first of them line LineX (LineY) of the grid.
+    struct TileSplit {
+        int Parts = 0;
+        int LineX = 0;
+        int LineY = 0;
+    };
+    std::optional<TileSplit> TileParts(const AutoGrid& grid) const;
     std::optional<Candidate> WholeTile(const AutoGrid& grid) const;
     std::optional<AutoGrid> LongestLines(const AutoGrid& grid) const;
     std::pair<double, double> LongLineShares(const AutoGrid& grid, bool spread = false) const;
@@ -705,9 +775,105 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     return grid;
 }
 
+// A picture scaled by a factor that gives no whole number of pixels a cell may show its
+// period clearly only in fractions of a pixel: the board on those lines is taken when its
+// lines stand out strongly, or more than the lines of the board found on whole cells (a
+// fractional period can also gather the edges of a texture). Either board is fitted to its
+// drift.
 std::optional<AutoGrid> TGridFinder::Find() const {
-    const std::optional<AutoGrid> grid = FindWhole();
-    return grid ? Drifted(*grid) : grid;
+    const auto periods = FractionalPeriods();
+    const std::optional<AutoGrid> fractional =
+        periods ? FindFractional(periods->first, periods->second) : std::nullopt;
+    if (fractional && LineStrength(*fractional) >= FractionalSure) {
+        return Drifted(*fractional);
+    }
+    const std::optional<AutoGrid> whole = FindWhole();
+    if (fractional && LineStrength(*fractional) >= FractionalLineExcess &&
+        (!whole || LineStrength(*fractional) > LineStrength(*whole))) {
+        return Drifted(*fractional);
+    }
+    return whole ? Drifted(*whole) : whole;
+}
+
+// The periods of the edges across and down, in 16ths of a pixel, when a period a fraction of
+// a pixel off whole ones stands out clearly more than any whole period (a picture scaled by a
+// factor that gives no whole number of pixels a cell: lines of whole cells drift off the
+// board's lines, and the edges no longer pile up on them) and lies at least MinFractionalOff
+// off them (a smaller drift is fitted on the board found on whole cells). Each direction then
+// takes its own period within a quarter of a pixel of the common one, for a picture scaled a
+// shade more one way.
+std::optional<std::pair<FineComb, FineComb>> TGridFinder::FractionalPeriods() const {
+    const int largest = std::min({AutoGridMaxCell, W_ / MinBoardSide, H_ / MinBoardSide});
+    if (largest < AutoGridMinCell) {
+        return std::nullopt;
+    }
+    std::vector<long> bins;
+    double most = 0, mostWhole = 0;
+    int best = 0;
+    for (int p = AutoGridMinCell * Fine; p <= largest * Fine; ++p) {
+        const double excess =
+            BestFineComb(Columns_, p, bins).Excess + BestFineComb(Rows_, p, bins).Excess;
+        if (excess > most) {
+            most = excess;
+            best = p;
+        }
+        if (p % Fine == 0) {
+            mostWhole = std::max(mostWhole, excess);
+        }
+    }
+    const int off = std::abs(best - (best + Fine / 2) / Fine * Fine);
+    if (best == 0 || off < MinFractionalOff || most < FractionalGain * mostWhole) {
+        return std::nullopt;
+    }
+    const auto own = [&](const std::vector<long>& profile) {
+        FineComb comb = BestFineComb(profile, best, bins);
+        for (int p = std::max(best - OwnPeriodReach, AutoGridMinCell * Fine);
+             p <= best + OwnPeriodReach; ++p) {
+            const FineComb other = BestFineComb(profile, p, bins);
+            comb = other.Excess > comb.Excess ? other : comb;
+        }
+        return comb;
+    };
+    return std::pair{own(Columns_), own(Rows_)};
+}
+
+// The board on lines the given periods apart, at their phases: cells of the whole pixels
+// within the smaller period, the lines at the pixels nearest to theirs.
+std::optional<AutoGrid> TGridFinder::FindFractional(FineComb across, FineComb down) const {
+    const auto lay = [this](const FineComb& x, const FineComb& y) {
+        const int cell = std::min(x.Period, y.Period) / Fine;
+        const auto pitch = [cell](const FineComb& comb) {
+            const int sub = comb.Period * (Sub / Fine);
+            return sub == cell * Sub && comb.Phase % Fine == 0 ? 0 : sub;
+        };
+        return Evaluate(Candidate{cell, x.Phase / Fine, y.Phase / Fine, pitch(x), pitch(y),
+                                  x.Phase % Fine * (Sub / Fine), y.Phase % Fine * (Sub / Fine)});
+    };
+    std::optional<AutoGrid> grid = Extent(lay(across, down));
+    // A texture that repeats within the tile: the grid of the tile on every k-th line.
+    for (std::optional<TileSplit> split = grid ? TileParts(*grid) : std::nullopt; split;
+         split = TileParts(*grid)) {
+        // The comb's line at the grid's line given, and the comb of k times its period there.
+        const auto whole = [k = split->Parts](const FineComb& comb, int first, int line) {
+            const int at = FloorDiv(first * Fine - comb.Phase + comb.Period / 2, comb.Period);
+            const int period = k * comb.Period;
+            const int phase = (comb.Phase + (at + line) * comb.Period) % period;
+            return FineComb{period, phase < 0 ? phase + period : phase, 0};
+        };
+        if (split->Parts * std::max(across.Period, down.Period) > AutoGridMaxCell * Fine) {
+            break;
+        }
+        const FineComb x = whole(across, grid->Left, split->LineX);
+        const FineComb y = whole(down, grid->Top, split->LineY);
+        const std::optional<AutoGrid> larger = Extent(lay(x, y));
+        if (!larger) {
+            break;
+        }
+        across = x;
+        down = y;
+        grid = larger;
+    }
+    return grid && LinesStandOut(*grid) ? grid : std::nullopt;
 }
 
 // The lines of a board along one direction: the first at First, the next Pitch 64ths of a
@@ -898,8 +1064,8 @@ AutoGrid TGridFinder::DriftedOn(const AutoGrid& grid, const std::vector<long>& c
                                 const std::vector<long>& rows, bool& moved) const {
     AutoGrid best = grid;
     moved = false;
-    LineRun across{grid.Left * Sub, grid.Cell * Sub, grid.Cols + 1};
-    LineRun down{grid.Top * Sub, grid.Cell * Sub, grid.Rows + 1};
+    LineRun across{grid.Left * Sub, grid.Width() * Sub / grid.Cols, grid.Cols + 1};
+    LineRun down{grid.Top * Sub, grid.Height() * Sub / grid.Rows, grid.Rows + 1};
     const int s = grid.Cell;
     // The board on the lines given, taken when it passes.
     const auto take = [&](const LineRun& fitX, const LineRun& fitY) {
@@ -1371,24 +1537,36 @@ AutoGrid TGridFinder::ThinLineShift(const Lattice& lattice, const AutoGrid& grid
 // between tiles, the lines between them only the texture's: when every k-th line of the grid
 // (k from two to MaxTileParts) in both directions carries clearly more edges than any of the
 // others, the grid of k times the cell on those lines is the tile's.
-std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
-    const int s = grid.Cell;
-    // The edges on each column line and each row line of the grid inside the picture.
+std::optional<TGridFinder::TileSplit> TGridFinder::TileParts(const AutoGrid& grid) const {
+    // The edges on each column line and each row line of the grid inside the picture, at the
+    // lines as the cells are cut. Lines a fraction of a pixel apart lie at the pixel nearest
+    // to theirs, and their edges may show a pixel either side.
     const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
+    const CellGrid cells = grid.Cells();
+    const int reachX = grid.ExtraWidth != 0 ? 1 : 0, reachY = grid.ExtraHeight != 0 ? 1 : 0;
     std::vector<long> columnLines(static_cast<std::size_t>(grid.Cols + 1), 0);
     std::vector<long> rowLines(static_cast<std::size_t>(grid.Rows + 1), 0);
-    for (int i = 0; grid.Left + i * s <= x1; ++i) {
+    for (int i = 0; i <= grid.Cols && cells.ColStart(i) <= x1; ++i) {
+        const int x = cells.ColStart(i);
         for (int y = grid.Top; y <= y1; ++y) {
-            columnLines[static_cast<std::size_t>(i)] +=
-                (EdgeAt(grid.Left + i * s, y) & EdgeAcrossX) != 0 ? 1 : 0;
+            bool edge = false;
+            for (int d = -reachX; d <= reachX && !edge; ++d) {
+                edge = x + d > 0 && x + d < W_ && (EdgeAt(x + d, y) & EdgeAcrossX) != 0;
+            }
+            columnLines[static_cast<std::size_t>(i)] += edge ? 1 : 0;
         }
     }
-    for (int j = 0; grid.Top + j * s <= y1; ++j) {
+    for (int j = 0; j <= grid.Rows && cells.RowStart(j) <= y1; ++j) {
+        const int y = cells.RowStart(j);
         for (int x = grid.Left; x <= x1; ++x) {
-            rowLines[static_cast<std::size_t>(j)] +=
-                (EdgeAt(x, grid.Top + j * s) & EdgeAcrossY) != 0 ? 1 : 0;
+            bool edge = false;
+            for (int d = -reachY; d <= reachY && !edge; ++d) {
+                edge = y + d > 0 && y + d < H_ && (EdgeAt(x, y + d) & EdgeAcrossY) != 0;
+            }
+            rowLines[static_cast<std::size_t>(j)] += edge ? 1 : 0;
         }
     }
+    const int s = grid.Cell;
     for (int k = 2; k <= MaxTileParts; ++k) {
         if (k * s > AutoGridMaxCell || grid.Rows < k * MinBoardSide ||
             grid.Cols < k * MinBoardSide) {
@@ -1418,10 +1596,20 @@ std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
         };
         const int px = strong(acrossX), py = strong(acrossY);
         if (px >= 0 && py >= 0) {
-            return Candidate{k * s, (grid.Left + px * s) % (k * s), (grid.Top + py * s) % (k * s)};
+            return TileSplit{k, px, py};
         }
     }
     return std::nullopt;
+}
+
+std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
+    const std::optional<TileSplit> split = TileParts(grid);
+    if (!split) {
+        return std::nullopt;
+    }
+    const int k = split->Parts, s = grid.Cell;
+    return Candidate{k * s, (grid.Left + split->LineX * s) % (k * s),
+                     (grid.Top + split->LineY * s) % (k * s)};
 }
 
 // Whether the board's grid lines carry clearly more edges than its other columns and rows:
@@ -1429,24 +1617,83 @@ std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
 bool TGridFinder::LinesStandOut(const AutoGrid& grid, double excess) const {
     const int x0 = grid.Left, y0 = grid.Top;
     const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
+    // The grid's lines as the cells are cut: on a scaled picture a fraction of a pixel more
+    // or less than whole cells apart.
+    const CellGrid cells = grid.Cells();
+    std::vector<std::uint8_t> lineX(static_cast<std::size_t>(x1 - x0 + 1), 0);
+    std::vector<std::uint8_t> lineY(static_cast<std::size_t>(y1 - y0 + 1), 0);
+    for (int c = 0; c < grid.Cols && cells.ColStart(c) <= x1; ++c) {
+        lineX[static_cast<std::size_t>(cells.ColStart(c) - x0)] = 1;
+    }
+    for (int r = 0; r < grid.Rows && cells.RowStart(r) <= y1; ++r) {
+        lineY[static_cast<std::size_t>(cells.RowStart(r) - y0)] = 1;
+    }
     long onLinesX = 0, allX = 0, onLinesY = 0, allY = 0;
     for (int y = y0; y <= y1; ++y) {
+        const bool onRowLine = lineY[static_cast<std::size_t>(y - y0)] != 0;
         for (int x = x0; x <= x1; ++x) {
             const std::uint8_t e = EdgeAt(x, y);
             const bool acrossX = (e & EdgeAcrossX) != 0;
             const bool acrossY = (e & EdgeAcrossY) != 0;
             allX += acrossX ? 1 : 0;
             allY += acrossY ? 1 : 0;
-            onLinesX += acrossX && (x - x0) % grid.Cell == 0 ? 1 : 0;
-            onLinesY += acrossY && (y - y0) % grid.Cell == 0 ? 1 : 0;
+            onLinesX += acrossX && lineX[static_cast<std::size_t>(x - x0)] != 0 ? 1 : 0;
+            onLinesY += acrossY && onRowLine ? 1 : 0;
         }
     }
-    // The lines are one column in Cell; they stand out when they hold LineExcess times
+    // The lines are one column in a cell's width; they stand out when they hold excess times
     // their share of the edges.
-    const auto standsOut = [&](long onLines, long all) {
-        return static_cast<double>(onLines) * grid.Cell >= excess * static_cast<double>(all);
+    const double cellWidth = static_cast<double>(grid.Width()) / grid.Cols;
+    const double cellHeight = static_cast<double>(grid.Height()) / grid.Rows;
+    const auto standsOut = [&](long onLines, long all, double side) {
+        return static_cast<double>(onLines) * side >= excess * static_cast<double>(all);
     };
-    return standsOut(onLinesX, allX) && standsOut(onLinesY, allY);
+    return standsOut(onLinesX, allX, cellWidth) && standsOut(onLinesY, allY, cellHeight);
+}
+
+// How many times their share of the edges inside the frame its grid's lines hold, in the
+// direction where they hold fewer: each line's pixel and the one beside it that holds more (a
+// line a fraction of a pixel off whole pixels shows its edge on two), as the cells are cut.
+double TGridFinder::LineStrength(const AutoGrid& grid) const {
+    const int x0 = grid.Left, y0 = grid.Top;
+    const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
+    if (x1 < x0 || y1 < y0) {
+        return 0;
+    }
+    const CellGrid cells = grid.Cells();
+    // Per column (row) of the frame: its edges across x (across y).
+    std::vector<long> columns(static_cast<std::size_t>(x1 - x0 + 1), 0);
+    std::vector<long> rows(static_cast<std::size_t>(y1 - y0 + 1), 0);
+    for (int y = y0; y <= y1; ++y) {
+        for (int x = x0; x <= x1; ++x) {
+            const std::uint8_t e = EdgeAt(x, y);
+            columns[static_cast<std::size_t>(x - x0)] += (e & EdgeAcrossX) != 0 ? 1 : 0;
+            rows[static_cast<std::size_t>(y - y0)] += (e & EdgeAcrossY) != 0 ? 1 : 0;
+        }
+    }
+    const auto strength = [](const std::vector<long>& profile, int count, int length,
+                             const auto& lineAt) {
+        const long all = std::accumulate(profile.begin(), profile.end(), 0L);
+        const auto at = [&](int i) {
+            return i >= 0 && i < static_cast<int>(profile.size())
+                       ? profile[static_cast<std::size_t>(i)]
+                       : 0L;
+        };
+        long on = 0, before = 0, after = 0;
+        for (int k = 0; k < count; ++k) {
+            const int i = lineAt(k);
+            on += at(i);
+            before += at(i - 1);
+            after += at(i + 1);
+        }
+        const double side = static_cast<double>(length) / count;
+        return all > 0 ? static_cast<double>(on + std::max(before, after)) * side /
+                             (2.0 * static_cast<double>(all))
+                       : 0.0;
+    };
+    return std::min(
+        strength(columns, grid.Cols, grid.Width(), [&](int k) { return cells.ColStart(k) - x0; }),
+        strength(rows, grid.Rows, grid.Height(), [&](int k) { return cells.RowStart(k) - y0; }));
 }
 
 } // namespace

@@ -48,10 +48,11 @@ struct AutoGrid {
 // periods holds a board (a small board in a large window), weaker periods are tried. Where
 // pieces drawn inside the tiles carry more edges than the tiles' sides, the phase whose edges
 // run whole cells along the lines is the board's. A scaled picture whose lines lie a fraction
-// of a pixel more or less than whole cells apart drifts off a grid of whole cells: the lines
-// are fitted to the board's edges and the board looked for on them, and the frame found is
-// divided in equal parts. Boards of 3 to 100 rows and columns; nothing when the picture shows
-// no such grid.
+// of a pixel more or less than whole cells apart drifts off a grid of whole cells: its period
+// is also looked for in 16ths of a pixel, and the board on those lines taken where they stand
+// out more; the lines are fitted to the board's edges and the board looked for on them, and
+// the frame found is divided in equal parts. Boards of 3 to 100 rows and columns; nothing when the
+// picture shows no such grid.
 std::optional<AutoGrid> FindAutoGrid(const RgbPicture& picture);
 
 } // namespace lodrin
