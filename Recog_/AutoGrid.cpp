@@ -95,49 +95,59 @@ Comb BestComb(const std::vector<long>& profile, int period) {
     return comb;
 }
 
-// The periods of a scaled picture's lines are tried in 16ths of a pixel.
+// The periods of a scaled picture's lines are looked for in 16ths of a pixel, then each
+// direction's in 64ths.
 constexpr int Fine = 16;
 
-// The best phase of a period given in 16ths of a pixel, both in 16ths, and how far the edges
-// on its lines stand above the mean phase's: a line takes the edges of the pixel nearest to
-// it. Pixel i lies at 16 i, so its edges go to the bin of 16 i modulo the period, and the
-// lines of a phase take the bins within half a pixel of it. On a whole period the same as
-// BestComb.
+// The best phase of a period given in units of a pixel (unit of them a pixel), both in those
+// units, and how far the edges on its lines stand above the mean phase's: a line takes the
+// edges of the pixel nearest to it. Pixel i lies at unit * i, so its edges go to the bin of
+// unit * i modulo the period, and the lines of a phase take the bins within half a pixel of
+// it. The phases that take the most edges run on over a stretch as wide as a line's edges
+// leave room for: the middle of the first such stretch is taken. On a whole period the
+// phase's excess is BestComb's.
 struct FineComb {
     int Period = 0;
     int Phase = 0;
     double Excess = 0;
 };
 
-FineComb BestFineComb(const std::vector<long>& profile, int period, std::vector<long>& bins) {
-    // The bins laid out from Fine / 2 - 1 before the first to Fine / 2 past the last, so that
-    // the window of phase p is bins [p, p + Fine) without wrapping.
-    constexpr int Before = Fine / 2 - 1;
-    bins.assign(static_cast<std::size_t>(period + Fine), 0);
+FineComb BestFineComb(const std::vector<long>& profile, int period, int unit,
+                      std::vector<long>& bins) {
+    // The bins laid out from unit / 2 - 1 before the first to unit / 2 past the last, so that
+    // the window of phase p is bins [p, p + unit) without wrapping.
+    const int before = unit / 2 - 1;
+    bins.assign(static_cast<std::size_t>(period + unit), 0);
     long total = 0;
-    int at = Before;
+    int at = before;
     for (const long edges : profile) {
         bins[static_cast<std::size_t>(at)] += edges;
         total += edges;
-        at += Fine;
-        at -= at >= period + Before ? period : 0;
+        at += unit;
+        at -= at >= period + before ? period : 0;
     }
-    std::copy_n(bins.begin() + period, Before, bins.begin());
-    std::copy_n(bins.begin() + Before, Fine - Before, bins.begin() + period + Before);
-    long window = std::accumulate(bins.begin(), bins.begin() + Fine, 0L);
+    std::copy_n(bins.begin() + period, before, bins.begin());
+    std::copy_n(bins.begin() + before, unit - before, bins.begin() + period + before);
+    long window = std::accumulate(bins.begin(), bins.begin() + unit, 0L);
     long most = window;
-    FineComb comb{period, 0, 0};
-    const long* add = bins.data() + Fine;
+    int first = 0, last = 0; // the first stretch of phases with the most edges
+    bool running = true;
+    const long* add = bins.data() + unit;
     const long* drop = bins.data();
     for (int phase = 1; phase < period; ++phase) {
         window += *add++ - *drop++;
         if (window > most) {
             most = window;
-            comb.Phase = phase;
+            first = last = phase;
+            running = true;
+        } else if (window == most && running) {
+            last = phase;
+        } else {
+            running = false;
         }
     }
-    comb.Excess = static_cast<double>(most) - static_cast<double>(total) * Fine / period;
-    return comb;
+    return {period, (first + last) / 2,
+            static_cast<double>(most) - static_cast<double>(total) * unit / period};
 }
 
 // A grid to try: the side of a cell and where the first whole column and row start. A grid
@@ -164,6 +174,9 @@ constexpr int MaxDrift = 40;
 constexpr int DriftRounds = 4;
 constexpr int DriftStartReach = 3;
 constexpr int DriftReach = 2;
+// The final fit of a drifting board's frame takes the edges within this many pixels of its
+// lines: bevels and outlines a few pixels inside the tiles stay out.
+constexpr int RefineReach = 1;
 // A board found on drifting lines that holds as many cells as the one before must have lines
 // that lie right on this many times the edges.
 constexpr double DriftGain = 1.2;
@@ -173,8 +186,9 @@ constexpr double FractionalGain = 1.25;
 // ... and lies at least this many 16ths of a pixel off the nearest whole period: a picture
 // that drifts less is fitted to its drift on the board found on whole cells.
 constexpr int MinFractionalOff = 2;
-// Each direction takes its own period within this many 16ths of a pixel of the common one.
-constexpr int OwnPeriodReach = 4;
+// Each direction takes its own period within this share of the common one (a quarter of a
+// pixel at 40 pixels a cell).
+constexpr int OwnPeriodShare = 160;
 // A grid found on fractional periods whose lines hold this many times their share of the
 // edges is taken without looking for one on whole cells.
 constexpr double FractionalSure = 3.0;
@@ -253,6 +267,7 @@ private:
     std::optional<std::pair<FineComb, FineComb>> FractionalPeriods() const;
     std::optional<AutoGrid> FindFractional(FineComb across, FineComb down) const;
     AutoGrid Drifted(const AutoGrid& grid) const;
+    AutoGrid Refined(const AutoGrid& grid) const;
     AutoGrid DriftedOn(const AutoGrid& grid, const std::vector<long>& columns,
                        const std::vector<long>& rows, bool& moved) const;
     std::pair<std::vector<long>, std::vector<long>> LongRunProfiles(const Region& region,
@@ -785,14 +800,39 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     const std::optional<AutoGrid> fractional =
         periods ? FindFractional(periods->first, periods->second) : std::nullopt;
     if (fractional && LineStrength(*fractional) >= FractionalSure) {
-        return Drifted(*fractional);
+        return Refined(Drifted(*fractional));
     }
     const std::optional<AutoGrid> whole = FindWhole();
     if (fractional && LineStrength(*fractional) >= FractionalLineExcess &&
         (!whole || LineStrength(*fractional) > LineStrength(*whole))) {
-        return Drifted(*fractional);
+        return Refined(Drifted(*fractional));
     }
-    return whole ? Drifted(*whole) : whole;
+    return whole ? Refined(Drifted(*whole)) : whole;
+}
+
+// A direction's own period in 64ths of a pixel within a share of the period given (in 64ths),
+// for a picture scaled a shade more one way: the middle of the first stretch of periods whose
+// lines take the most edges.
+FineComb OwnPeriod(const std::vector<long>& profile, const FineComb& around) {
+    const int reach = std::max(1, around.Period / OwnPeriodShare);
+    std::vector<long> bins;
+    FineComb comb;
+    int last = 0;
+    bool running = false;
+    for (int p = std::max(around.Period - reach, AutoGridMinCell * Sub); p <= around.Period + reach;
+         ++p) {
+        const FineComb other = BestFineComb(profile, p, Sub, bins);
+        if (comb.Period == 0 || other.Excess > comb.Excess) {
+            comb = other;
+            last = p;
+            running = true;
+        } else if (other.Excess == comb.Excess && running) {
+            last = p;
+        } else {
+            running = false;
+        }
+    }
+    return last == comb.Period ? comb : BestFineComb(profile, (comb.Period + last) / 2, Sub, bins);
 }
 
 // The periods of the edges across and down, in 16ths of a pixel, when a period a fraction of
@@ -800,8 +840,7 @@ std::optional<AutoGrid> TGridFinder::Find() const {
 // factor that gives no whole number of pixels a cell: lines of whole cells drift off the
 // board's lines, and the edges no longer pile up on them) and lies at least MinFractionalOff
 // off them (a smaller drift is fitted on the board found on whole cells). Each direction then
-// takes its own period within a quarter of a pixel of the common one, for a picture scaled a
-// shade more one way.
+// takes its own period near the common one, in 64ths of a pixel.
 std::optional<std::pair<FineComb, FineComb>> TGridFinder::FractionalPeriods() const {
     const int largest = std::min({AutoGridMaxCell, W_ / MinBoardSide, H_ / MinBoardSide});
     if (largest < AutoGridMinCell) {
@@ -811,8 +850,8 @@ std::optional<std::pair<FineComb, FineComb>> TGridFinder::FractionalPeriods() co
     double most = 0, mostWhole = 0;
     int best = 0;
     for (int p = AutoGridMinCell * Fine; p <= largest * Fine; ++p) {
-        const double excess =
-            BestFineComb(Columns_, p, bins).Excess + BestFineComb(Rows_, p, bins).Excess;
+        const double excess = BestFineComb(Columns_, p, Fine, bins).Excess +
+                              BestFineComb(Rows_, p, Fine, bins).Excess;
         if (excess > most) {
             most = excess;
             best = p;
@@ -825,42 +864,36 @@ std::optional<std::pair<FineComb, FineComb>> TGridFinder::FractionalPeriods() co
     if (best == 0 || off < MinFractionalOff || most < FractionalGain * mostWhole) {
         return std::nullopt;
     }
-    const auto own = [&](const std::vector<long>& profile) {
-        FineComb comb = BestFineComb(profile, best, bins);
-        for (int p = std::max(best - OwnPeriodReach, AutoGridMinCell * Fine);
-             p <= best + OwnPeriodReach; ++p) {
-            const FineComb other = BestFineComb(profile, p, bins);
-            comb = other.Excess > comb.Excess ? other : comb;
-        }
-        return comb;
+    const auto common = [&](const std::vector<long>& profile) {
+        return OwnPeriod(profile, BestFineComb(profile, best * (Sub / Fine), Sub, bins));
     };
-    return std::pair{own(Columns_), own(Rows_)};
+    return std::pair{common(Columns_), common(Rows_)};
 }
 
 // The board on lines the given periods apart, at their phases: cells of the whole pixels
 // within the smaller period, the lines at the pixels nearest to theirs.
 std::optional<AutoGrid> TGridFinder::FindFractional(FineComb across, FineComb down) const {
     const auto lay = [this](const FineComb& x, const FineComb& y) {
-        const int cell = std::min(x.Period, y.Period) / Fine;
+        const int cell = std::min(x.Period, y.Period) / Sub;
         const auto pitch = [cell](const FineComb& comb) {
-            const int sub = comb.Period * (Sub / Fine);
-            return sub == cell * Sub && comb.Phase % Fine == 0 ? 0 : sub;
+            return comb.Period == cell * Sub && comb.Phase % Sub == 0 ? 0 : comb.Period;
         };
-        return Evaluate(Candidate{cell, x.Phase / Fine, y.Phase / Fine, pitch(x), pitch(y),
-                                  x.Phase % Fine * (Sub / Fine), y.Phase % Fine * (Sub / Fine)});
+        return Evaluate(Candidate{cell, x.Phase / Sub, y.Phase / Sub, pitch(x), pitch(y),
+                                  x.Phase % Sub, y.Phase % Sub});
     };
     std::optional<AutoGrid> grid = Extent(lay(across, down));
+    bool grouped = false;
     // A texture that repeats within the tile: the grid of the tile on every k-th line.
     for (std::optional<TileSplit> split = grid ? TileParts(*grid) : std::nullopt; split;
          split = TileParts(*grid)) {
         // The comb's line at the grid's line given, and the comb of k times its period there.
         const auto whole = [k = split->Parts](const FineComb& comb, int first, int line) {
-            const int at = FloorDiv(first * Fine - comb.Phase + comb.Period / 2, comb.Period);
+            const int at = FloorDiv(first * Sub - comb.Phase + comb.Period / 2, comb.Period);
             const int period = k * comb.Period;
             const int phase = (comb.Phase + (at + line) * comb.Period) % period;
             return FineComb{period, phase < 0 ? phase + period : phase, 0};
         };
-        if (split->Parts * std::max(across.Period, down.Period) > AutoGridMaxCell * Fine) {
+        if (split->Parts * std::max(across.Period, down.Period) > AutoGridMaxCell * Sub) {
             break;
         }
         const FineComb x = whole(across, grid->Left, split->LineX);
@@ -872,6 +905,15 @@ std::optional<AutoGrid> TGridFinder::FindFractional(FineComb across, FineComb do
         across = x;
         down = y;
         grid = larger;
+        grouped = true;
+    }
+    // The tile's own periods, which the part's carried k times over.
+    if (grouped) {
+        const FineComb x = OwnPeriod(Columns_, across), y = OwnPeriod(Rows_, down);
+        const std::optional<AutoGrid> own = Extent(lay(x, y));
+        if (own && own->Rows >= grid->Rows && own->Cols >= grid->Cols) {
+            grid = own;
+        }
     }
     return grid && LinesStandOut(*grid) ? grid : std::nullopt;
 }
@@ -906,9 +948,11 @@ long EdgesOnLines(const std::vector<long>& profile, const LineRun& lines) {
 // weighed by their edges, are fitted by a straight line, whose slope changes the distance and
 // whose height moves the lines; the fit starts with the lines around the middle and takes in
 // twice as many lines each time, around the lines moved, until it takes all of them, twice.
-// The lines as given when the fit drifts from them by less than three quarters of a pixel
-// over the lines, or by more than MaxDrift 64ths a line.
-LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
+// The lines as given when the fit drifts from them by less than minMove pixels over the lines
+// (three quarters by default), or by more than MaxDrift 64ths a line. The centres are taken
+// over the edges within reach pixels of a line.
+LineRun FitLines(const std::vector<long>& profile, const LineRun& lines, double minMove = 0.75,
+                 int reach = DriftReach) {
     constexpr int FinalRounds = 2;
     if (lines.Count < 3) {
         return lines;
@@ -942,7 +986,7 @@ LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
             const double exact = first + k * pitch;
             const auto at = static_cast<int>(std::floor(exact + 0.5));
             double weight = 0, moment = 0;
-            for (int d = -DriftReach; d <= DriftReach; ++d) {
+            for (int d = -reach; d <= reach; ++d) {
                 const int x = at + d;
                 if (x >= 0 && x < static_cast<int>(profile.size())) {
                     const auto e = static_cast<double>(profile[static_cast<std::size_t>(x)]);
@@ -972,7 +1016,7 @@ LineRun FitLines(const std::vector<long>& profile, const LineRun& lines) {
     const int drift = static_cast<int>(std::lround(slope * Sub));
     const LineRun fitted{static_cast<int>(std::lround(first * Sub)), lines.Pitch + drift,
                          lines.Count};
-    if (std::abs(slope) * (lines.Count - 1) < 0.75 || std::abs(drift) > MaxDrift) {
+    if (std::abs(slope) * (lines.Count - 1) < minMove || std::abs(drift) > MaxDrift) {
         return lines;
     }
     return fitted;
@@ -1016,6 +1060,36 @@ AutoGrid TGridFinder::Drifted(const AutoGrid& grid) const {
                         std::min(grid.Bottom() + 1 + reach, H_)};
     const auto [columns, rows] = LongRunProfiles(around, s - 1);
     return DriftedOn(grid, columns, rows, moved);
+}
+
+// A drifting grid's frame (one with extra pixels) fitted to the centres of its lines' edges,
+// each end kept within a pixel of where it was and inside the picture: the lattice's lines lie
+// at whole pixels and its distance comes from the distances the search tries, and over a
+// board of twenty cells a sixtieth of a pixel a cell adds up to a pixel between the first
+// cells and the last, enough to cut a thin outline or a goal mark differently at either end.
+AutoGrid TGridFinder::Refined(const AutoGrid& grid) const {
+    const auto fit = [](const std::vector<long>& profile, int start, int length, int count) {
+        const LineRun lines{start * Sub, length * Sub / count, count + 1};
+        const LineRun fitted = FitLines(profile, lines, 0.0, RefineReach);
+        const int first = fitted.At(0), end = fitted.At(count);
+        return std::abs(first - start) <= 1 && std::abs(end - (start + length)) <= 1 &&
+                       first >= 0 && end <= static_cast<int>(profile.size())
+                   ? std::pair{first, end - first}
+                   : std::pair{start, length};
+    };
+    const auto [left, width] = grid.ExtraWidth != 0
+                                   ? fit(Columns_, grid.Left, grid.Width(), grid.Cols)
+                                   : std::pair{grid.Left, grid.Width()};
+    const auto [top, height] = grid.ExtraHeight != 0
+                                   ? fit(Rows_, grid.Top, grid.Height(), grid.Rows)
+                                   : std::pair{grid.Top, grid.Height()};
+    return AutoGrid{left,
+                    top,
+                    grid.Cell,
+                    grid.Rows,
+                    grid.Cols,
+                    width - grid.Cols * grid.Cell,
+                    height - grid.Rows * grid.Cell};
 }
 
 // Per column and per row: the edge pixels inside the region that lie in runs of at least

@@ -163,8 +163,10 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // between its walls carry little more than the texture's edges. Scaled by thirteen tenths
 // (41.6-pixel cells) and nine tenths (28.8): the lines drift off whole cells by a pixel in
 // two to five cells, so that no whole period holds the board's edges, and the textured and
-// flat looks gave a grid of parts of tiles or none. The board's frame is the level's, every
-// cell right.
+// flat looks gave a grid of parts of tiles or none; on a board of 15 to 20 columns (20, 30),
+// a period a 64th of a pixel short put the last cells a pixel off the first, and a box or a
+// goal there fell into a class of its own. The board's frame is the level's, every cell
+// right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
 TEST_F(WindowedLevels, FrameAndEveryCell) {
@@ -210,8 +212,8 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
         {test::TileLook::Textured, 1300, 0, {20, 30}, {}},
         {test::TileLook::Flat, 1300, 0, {10, 55}, {}},
         {test::TileLook::Bevelled, 900, 0, {115, 130}, {}},
-        {test::TileLook::Flat, 900, 0, {15}, {}},
-        {test::TileLook::GridLines, 900, 0, {125}, {}},
+        {test::TileLook::Flat, 900, 0, {15, 20}, {}},
+        {test::TileLook::GridLines, 900, 0, {30, 125}, {}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
     for (const Case& c : cases) {
