@@ -24,6 +24,8 @@ constexpr int WallMinCells = 3;
 constexpr double WallFamilyDiffers = 0.5;
 // At most this many classes inside the level are named by trying every naming.
 constexpr std::size_t NamedByTrial = 7;
+// When there are more, a class follows the larger class nearest to it within this distance.
+constexpr int FollowLimit = 96;
 
 // The share of the cell a keeper usually covers: a figure with floor around it, where a box
 // fills most of its cell.
@@ -351,9 +353,40 @@ void TClassNamer::NameInside(const std::vector<std::uint8_t>& outside) {
 // Tries every naming of the open classes (the largest few; the rest are floor) and keeps the
 // cheapest: one keeper, as many boxes ('$') as goals ('.', '+'), each class's label cost.
 void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::vector<int>& inside) {
-    std::vector<ClassTraits> open = all;
-    std::stable_sort(open.begin(), open.end(),
+    std::vector<ClassTraits> sorted = all;
+    std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ClassTraits& a, const ClassTraits& b) { return a.Count > b.Count; });
+    // More classes than the trial takes: a picture scaled by a factor a fraction of a pixel off
+    // whole cells cuts a piece at different phases, and its cells may fall into classes that
+    // differ beyond the class limit, yet lie far closer to each other than to any other piece.
+    // From the smallest up, such a class follows the larger class nearest to it and takes its
+    // label, so that a keeper of one cell still takes part in the trial.
+    std::vector<int> follows(sorted.size(), -1);
+    if (sorted.size() > NamedByTrial) {
+        for (std::size_t i = sorted.size(); i-- > 1;) {
+            int nearest = -1;
+            int nearestDistance = FollowLimit + 1;
+            for (std::size_t j = 0; j < i; ++j) {
+                const int d =
+                    SignatureDistance(C_.Means[static_cast<std::size_t>(sorted[i].Class)],
+                                      C_.Means[static_cast<std::size_t>(sorted[j].Class)]);
+                if (d < nearestDistance) {
+                    nearest = static_cast<int>(j);
+                    nearestDistance = d;
+                }
+            }
+            if (nearest >= 0) {
+                follows[i] = nearest;
+                sorted[static_cast<std::size_t>(nearest)].Count += sorted[i].Count;
+            }
+        }
+    }
+    std::vector<ClassTraits> open;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (follows[i] < 0) {
+            open.push_back(sorted[i]);
+        }
+    }
     for (std::size_t i = NamedByTrial; i < open.size(); ++i) {
         R_.ClassElement[static_cast<std::size_t>(open[i].Class)] = '-';
     }
@@ -418,6 +451,15 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
     trial(trial, 0);
     for (std::size_t i = 0; i < open.size(); ++i) {
         R_.ClassElement[static_cast<std::size_t>(open[i].Class)] = best[i];
+    }
+    // Followers take the label of the class they follow, which is named by now (the classes
+    // followed are larger, so they come first).
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (follows[i] >= 0) {
+            R_.ClassElement[static_cast<std::size_t>(sorted[i].Class)] =
+                R_.ClassElement[static_cast<std::size_t>(
+                    sorted[static_cast<std::size_t>(follows[i])].Class)];
+        }
     }
 }
 

@@ -165,7 +165,9 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // two to five cells, so that no whole period holds the board's edges, and the textured and
 // flat looks gave a grid of parts of tiles or none; on a board of 15 to 20 columns (20, 30),
 // a period a 64th of a pixel short put the last cells a pixel off the first, and a box or a
-// goal there fell into a class of its own. The board's frame is the level's, every cell
+// goal there fell into a class of its own. Flat look at nine tenths (10): boxes and goal marks
+// cut at different phases fall into three and four classes, and the keeper's class of one
+// cell was left out of the naming. The board's frame is the level's, every cell
 // right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
@@ -212,7 +214,7 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
         {test::TileLook::Textured, 1300, 0, {20, 30}, {}},
         {test::TileLook::Flat, 1300, 0, {10, 55}, {}},
         {test::TileLook::Bevelled, 900, 0, {115, 130}, {}},
-        {test::TileLook::Flat, 900, 0, {15, 20}, {}},
+        {test::TileLook::Flat, 900, 0, {10, 15, 20}, {}},
         {test::TileLook::GridLines, 900, 0, {30, 125}, {}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
