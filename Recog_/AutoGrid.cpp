@@ -112,6 +112,32 @@ struct FineComb {
     double Excess = 0;
 };
 
+// Values fed at positions in order: the most of them, and the middle of the first stretch of
+// positions that hold it.
+template <typename T> class TFirstPeak {
+public:
+    void Add(int at, T value) {
+        if (!Seen_ || value > Most_) {
+            Most_ = value;
+            First_ = Last_ = at;
+            Seen_ = Running_ = true;
+        } else if (value == Most_ && Running_) {
+            Last_ = at;
+        } else {
+            Running_ = false;
+        }
+    }
+    T Most() const { return Most_; }
+    int Middle() const { return (First_ + Last_) / 2; }
+
+private:
+    T Most_{};
+    int First_ = 0;
+    int Last_ = 0;
+    bool Seen_ = false;
+    bool Running_ = false;
+};
+
 FineComb BestFineComb(const std::vector<long>& profile, int period, int unit,
                       std::vector<long>& bins) {
     // The bins laid out from unit / 2 - 1 before the first to unit / 2 past the last, so that
@@ -129,25 +155,16 @@ FineComb BestFineComb(const std::vector<long>& profile, int period, int unit,
     std::copy_n(bins.begin() + period, before, bins.begin());
     std::copy_n(bins.begin() + before, unit - before, bins.begin() + period + before);
     long window = std::accumulate(bins.begin(), bins.begin() + unit, 0L);
-    long most = window;
-    int first = 0, last = 0; // the first stretch of phases with the most edges
-    bool running = true;
+    TFirstPeak<long> peak;
+    peak.Add(0, window);
     const long* add = bins.data() + unit;
     const long* drop = bins.data();
     for (int phase = 1; phase < period; ++phase) {
         window += *add++ - *drop++;
-        if (window > most) {
-            most = window;
-            first = last = phase;
-            running = true;
-        } else if (window == most && running) {
-            last = phase;
-        } else {
-            running = false;
-        }
+        peak.Add(phase, window);
     }
-    return {period, (first + last) / 2,
-            static_cast<double>(most) - static_cast<double>(total) * unit / period};
+    return {period, peak.Middle(),
+            static_cast<double>(peak.Most()) - static_cast<double>(total) * unit / period};
 }
 
 // A grid to try: the side of a cell and where the first whole column and row start. A grid
@@ -257,6 +274,33 @@ struct Lattice {
     }
 };
 
+// The edges of one direction of a frame on its lines, at lineAt(k) for the count lines of its
+// cells, on the pixels just before and just after them, and in all; profile holds the edges of
+// each column (row) of the frame.
+struct LineEdges {
+    long On = 0;
+    long Before = 0;
+    long After = 0;
+    long All = 0;
+};
+
+template <typename LineAt>
+LineEdges EdgesAtLines(const std::vector<long>& profile, int count, const LineAt& lineAt) {
+    const auto at = [&](int i) {
+        return i >= 0 && i < static_cast<int>(profile.size()) ? profile[static_cast<std::size_t>(i)]
+                                                              : 0L;
+    };
+    LineEdges edges;
+    edges.All = std::accumulate(profile.begin(), profile.end(), 0L);
+    for (int k = 0; k < count; ++k) {
+        const int i = lineAt(k);
+        edges.On += at(i);
+        edges.Before += at(i - 1);
+        edges.After += at(i + 1);
+    }
+    return edges;
+}
+
 class TGridFinder {
 public:
     explicit TGridFinder(const RgbPicture& picture);
@@ -287,6 +331,7 @@ private:
     std::optional<AutoGrid> Extent(const Lattice& lattice) const;
     bool LinesStandOut(const AutoGrid& grid, double excess = LineExcess) const;
     double LineStrength(const AutoGrid& grid) const;
+    std::pair<LineEdges, LineEdges> GridLineEdges(const AutoGrid& grid) const;
     AutoGrid ThinLineShift(const Lattice& lattice, const AutoGrid& grid) const;
     // A grid that splits every tile in Parts x Parts: every Parts-th line carries the tile's
     // sides, the first of them line LineX (LineY) of the grid.
@@ -799,12 +844,12 @@ std::optional<AutoGrid> TGridFinder::Find() const {
     const auto periods = FractionalPeriods();
     const std::optional<AutoGrid> fractional =
         periods ? FindFractional(periods->first, periods->second) : std::nullopt;
-    if (fractional && LineStrength(*fractional) >= FractionalSure) {
+    const double strength = fractional ? LineStrength(*fractional) : 0;
+    if (strength >= FractionalSure) {
         return Refined(Drifted(*fractional));
     }
     const std::optional<AutoGrid> whole = FindWhole();
-    if (fractional && LineStrength(*fractional) >= FractionalLineExcess &&
-        (!whole || LineStrength(*fractional) > LineStrength(*whole))) {
+    if (strength >= FractionalLineExcess && (!whole || strength > LineStrength(*whole))) {
         return Refined(Drifted(*fractional));
     }
     return whole ? Refined(Drifted(*whole)) : whole;
@@ -813,26 +858,14 @@ std::optional<AutoGrid> TGridFinder::Find() const {
 // A direction's own period in 64ths of a pixel within a share of the period given (in 64ths),
 // for a picture scaled a shade more one way: the middle of the first stretch of periods whose
 // lines take the most edges.
-FineComb OwnPeriod(const std::vector<long>& profile, const FineComb& around) {
-    const int reach = std::max(1, around.Period / OwnPeriodShare);
+FineComb OwnPeriod(const std::vector<long>& profile, int around) {
+    const int reach = std::max(1, around / OwnPeriodShare);
     std::vector<long> bins;
-    FineComb comb;
-    int last = 0;
-    bool running = false;
-    for (int p = std::max(around.Period - reach, AutoGridMinCell * Sub); p <= around.Period + reach;
-         ++p) {
-        const FineComb other = BestFineComb(profile, p, Sub, bins);
-        if (comb.Period == 0 || other.Excess > comb.Excess) {
-            comb = other;
-            last = p;
-            running = true;
-        } else if (other.Excess == comb.Excess && running) {
-            last = p;
-        } else {
-            running = false;
-        }
+    TFirstPeak<double> peak;
+    for (int p = std::max(around - reach, AutoGridMinCell * Sub); p <= around + reach; ++p) {
+        peak.Add(p, BestFineComb(profile, p, Sub, bins).Excess);
     }
-    return last == comb.Period ? comb : BestFineComb(profile, (comb.Period + last) / 2, Sub, bins);
+    return BestFineComb(profile, peak.Middle(), Sub, bins);
 }
 
 // The periods of the edges across and down, in 16ths of a pixel, when a period a fraction of
@@ -864,10 +897,8 @@ std::optional<std::pair<FineComb, FineComb>> TGridFinder::FractionalPeriods() co
     if (best == 0 || off < MinFractionalOff || most < FractionalGain * mostWhole) {
         return std::nullopt;
     }
-    const auto common = [&](const std::vector<long>& profile) {
-        return OwnPeriod(profile, BestFineComb(profile, best * (Sub / Fine), Sub, bins));
-    };
-    return std::pair{common(Columns_), common(Rows_)};
+    return std::pair{OwnPeriod(Columns_, best * (Sub / Fine)),
+                     OwnPeriod(Rows_, best * (Sub / Fine))};
 }
 
 // The board on lines the given periods apart, at their phases: cells of the whole pixels
@@ -909,7 +940,8 @@ std::optional<AutoGrid> TGridFinder::FindFractional(FineComb across, FineComb do
     }
     // The tile's own periods, which the part's carried k times over.
     if (grouped) {
-        const FineComb x = OwnPeriod(Columns_, across), y = OwnPeriod(Rows_, down);
+        const FineComb x = OwnPeriod(Columns_, across.Period);
+        const FineComb y = OwnPeriod(Rows_, down.Period);
         const std::optional<AutoGrid> own = Extent(lay(x, y));
         if (own && own->Rows >= grid->Rows && own->Cols >= grid->Cols) {
             grid = own;
@@ -1686,58 +1718,14 @@ std::optional<Candidate> TGridFinder::WholeTile(const AutoGrid& grid) const {
                      (grid.Top + split->LineY * s) % (k * s)};
 }
 
-// Whether the board's grid lines carry clearly more edges than its other columns and rows:
-// noise and texture repeat at every size, a grid only along its lines.
-bool TGridFinder::LinesStandOut(const AutoGrid& grid, double excess) const {
+// The edges on the grid's lines across columns and across rows, the lines as the cells are
+// cut: on a scaled picture a fraction of a pixel more or less than whole cells apart.
+std::pair<LineEdges, LineEdges> TGridFinder::GridLineEdges(const AutoGrid& grid) const {
     const int x0 = grid.Left, y0 = grid.Top;
     const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
-    // The grid's lines as the cells are cut: on a scaled picture a fraction of a pixel more
-    // or less than whole cells apart.
-    const CellGrid cells = grid.Cells();
-    std::vector<std::uint8_t> lineX(static_cast<std::size_t>(x1 - x0 + 1), 0);
-    std::vector<std::uint8_t> lineY(static_cast<std::size_t>(y1 - y0 + 1), 0);
-    for (int c = 0; c < grid.Cols && cells.ColStart(c) <= x1; ++c) {
-        lineX[static_cast<std::size_t>(cells.ColStart(c) - x0)] = 1;
-    }
-    for (int r = 0; r < grid.Rows && cells.RowStart(r) <= y1; ++r) {
-        lineY[static_cast<std::size_t>(cells.RowStart(r) - y0)] = 1;
-    }
-    long onLinesX = 0, allX = 0, onLinesY = 0, allY = 0;
-    for (int y = y0; y <= y1; ++y) {
-        const bool onRowLine = lineY[static_cast<std::size_t>(y - y0)] != 0;
-        for (int x = x0; x <= x1; ++x) {
-            const std::uint8_t e = EdgeAt(x, y);
-            const bool acrossX = (e & EdgeAcrossX) != 0;
-            const bool acrossY = (e & EdgeAcrossY) != 0;
-            allX += acrossX ? 1 : 0;
-            allY += acrossY ? 1 : 0;
-            onLinesX += acrossX && lineX[static_cast<std::size_t>(x - x0)] != 0 ? 1 : 0;
-            onLinesY += acrossY && onRowLine ? 1 : 0;
-        }
-    }
-    // The lines are one column in a cell's width; they stand out when they hold excess times
-    // their share of the edges.
-    const double cellWidth = static_cast<double>(grid.Width()) / grid.Cols;
-    const double cellHeight = static_cast<double>(grid.Height()) / grid.Rows;
-    const auto standsOut = [&](long onLines, long all, double side) {
-        return static_cast<double>(onLines) * side >= excess * static_cast<double>(all);
-    };
-    return standsOut(onLinesX, allX, cellWidth) && standsOut(onLinesY, allY, cellHeight);
-}
-
-// How many times their share of the edges inside the frame its grid's lines hold, in the
-// direction where they hold fewer: each line's pixel and the one beside it that holds more (a
-// line a fraction of a pixel off whole pixels shows its edge on two), as the cells are cut.
-double TGridFinder::LineStrength(const AutoGrid& grid) const {
-    const int x0 = grid.Left, y0 = grid.Top;
-    const int x1 = std::min(grid.Right(), W_ - 1), y1 = std::min(grid.Bottom(), H_ - 1);
-    if (x1 < x0 || y1 < y0) {
-        return 0;
-    }
-    const CellGrid cells = grid.Cells();
     // Per column (row) of the frame: its edges across x (across y).
-    std::vector<long> columns(static_cast<std::size_t>(x1 - x0 + 1), 0);
-    std::vector<long> rows(static_cast<std::size_t>(y1 - y0 + 1), 0);
+    std::vector<long> columns(static_cast<std::size_t>(std::max(x1 - x0 + 1, 0)), 0);
+    std::vector<long> rows(static_cast<std::size_t>(std::max(y1 - y0 + 1, 0)), 0);
     for (int y = y0; y <= y1; ++y) {
         for (int x = x0; x <= x1; ++x) {
             const std::uint8_t e = EdgeAt(x, y);
@@ -1745,29 +1733,37 @@ double TGridFinder::LineStrength(const AutoGrid& grid) const {
             rows[static_cast<std::size_t>(y - y0)] += (e & EdgeAcrossY) != 0 ? 1 : 0;
         }
     }
-    const auto strength = [](const std::vector<long>& profile, int count, int length,
-                             const auto& lineAt) {
-        const long all = std::accumulate(profile.begin(), profile.end(), 0L);
-        const auto at = [&](int i) {
-            return i >= 0 && i < static_cast<int>(profile.size())
-                       ? profile[static_cast<std::size_t>(i)]
-                       : 0L;
-        };
-        long on = 0, before = 0, after = 0;
-        for (int k = 0; k < count; ++k) {
-            const int i = lineAt(k);
-            on += at(i);
-            before += at(i - 1);
-            after += at(i + 1);
-        }
-        const double side = static_cast<double>(length) / count;
-        return all > 0 ? static_cast<double>(on + std::max(before, after)) * side /
-                             (2.0 * static_cast<double>(all))
-                       : 0.0;
+    const CellGrid cells = grid.Cells();
+    return {EdgesAtLines(columns, grid.Cols, [&](int k) { return cells.ColStart(k) - x0; }),
+            EdgesAtLines(rows, grid.Rows, [&](int k) { return cells.RowStart(k) - y0; })};
+}
+
+// Whether the board's grid lines carry clearly more edges than its other columns and rows:
+// noise and texture repeat at every size, a grid only along its lines. The lines are one
+// column in a cell's width; they stand out when they hold excess times their share of the
+// edges.
+bool TGridFinder::LinesStandOut(const AutoGrid& grid, double excess) const {
+    const auto [acrossX, acrossY] = GridLineEdges(grid);
+    const auto standsOut = [excess](const LineEdges& edges, int length, int count) {
+        return static_cast<double>(edges.On) * length / count >=
+               excess * static_cast<double>(edges.All);
     };
-    return std::min(
-        strength(columns, grid.Cols, grid.Width(), [&](int k) { return cells.ColStart(k) - x0; }),
-        strength(rows, grid.Rows, grid.Height(), [&](int k) { return cells.RowStart(k) - y0; }));
+    return standsOut(acrossX, grid.Width(), grid.Cols) &&
+           standsOut(acrossY, grid.Height(), grid.Rows);
+}
+
+// How many times their share of the edges inside the frame its grid's lines hold, in the
+// direction where they hold fewer: each line's pixel and the one beside it that holds more (a
+// line a fraction of a pixel off whole pixels shows its edge on two).
+double TGridFinder::LineStrength(const AutoGrid& grid) const {
+    const auto [acrossX, acrossY] = GridLineEdges(grid);
+    const auto strength = [](const LineEdges& edges, int length, int count) {
+        return edges.All > 0 ? static_cast<double>(edges.On + std::max(edges.Before, edges.After)) *
+                                   length / count / (2.0 * static_cast<double>(edges.All))
+                             : 0.0;
+    };
+    return std::min(strength(acrossX, grid.Width(), grid.Cols),
+                    strength(acrossY, grid.Height(), grid.Rows));
 }
 
 } // namespace

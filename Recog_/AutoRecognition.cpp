@@ -132,7 +132,8 @@ private:
     double Enclosure(const std::vector<int>& wallClasses) const;
     void NameInside(const std::vector<std::uint8_t>& outside);
     int FloorClass(const std::vector<int>& inside) const;
-    void NameByTrial(const std::vector<ClassTraits>& open, const std::vector<int>& inside);
+    std::vector<int> Followers(std::vector<ClassTraits>& sorted) const;
+    void NameByTrial(const std::vector<ClassTraits>& all, const std::vector<int>& inside);
     void WriteCells(const std::vector<std::uint8_t>& outside);
 
     AutoRecognition& R_;
@@ -350,37 +351,43 @@ void TClassNamer::NameInside(const std::vector<std::uint8_t>& outside) {
     NameByTrial(open, inside);
 }
 
+// More classes than the trial takes: a picture scaled by a factor a fraction of a pixel off
+// whole cells cuts a piece at different phases, and its cells may fall into classes that
+// differ beyond the class limit, yet lie far closer to each other than to any other piece.
+// From the smallest up, such a class follows the larger class nearest to it within
+// FollowLimit, which counts its cells too, so that a keeper of one cell still takes part in the
+// trial. The index in sorted (largest first) of the class each class follows, or -1.
+std::vector<int> TClassNamer::Followers(std::vector<ClassTraits>& sorted) const {
+    std::vector<int> follows(sorted.size(), -1);
+    if (sorted.size() <= NamedByTrial) {
+        return follows;
+    }
+    for (std::size_t i = sorted.size(); i-- > 1;) {
+        int nearest = -1;
+        int nearestDistance = FollowLimit + 1;
+        for (std::size_t j = 0; j < i; ++j) {
+            const int d = SignatureDistance(C_.Means[static_cast<std::size_t>(sorted[i].Class)],
+                                            C_.Means[static_cast<std::size_t>(sorted[j].Class)]);
+            if (d < nearestDistance) {
+                nearest = static_cast<int>(j);
+                nearestDistance = d;
+            }
+        }
+        if (nearest >= 0) {
+            follows[i] = nearest;
+            sorted[static_cast<std::size_t>(nearest)].Count += sorted[i].Count;
+        }
+    }
+    return follows;
+}
+
 // Tries every naming of the open classes (the largest few; the rest are floor) and keeps the
 // cheapest: one keeper, as many boxes ('$') as goals ('.', '+'), each class's label cost.
 void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::vector<int>& inside) {
     std::vector<ClassTraits> sorted = all;
     std::stable_sort(sorted.begin(), sorted.end(),
                      [](const ClassTraits& a, const ClassTraits& b) { return a.Count > b.Count; });
-    // More classes than the trial takes: a picture scaled by a factor a fraction of a pixel off
-    // whole cells cuts a piece at different phases, and its cells may fall into classes that
-    // differ beyond the class limit, yet lie far closer to each other than to any other piece.
-    // From the smallest up, such a class follows the larger class nearest to it and takes its
-    // label, so that a keeper of one cell still takes part in the trial.
-    std::vector<int> follows(sorted.size(), -1);
-    if (sorted.size() > NamedByTrial) {
-        for (std::size_t i = sorted.size(); i-- > 1;) {
-            int nearest = -1;
-            int nearestDistance = FollowLimit + 1;
-            for (std::size_t j = 0; j < i; ++j) {
-                const int d =
-                    SignatureDistance(C_.Means[static_cast<std::size_t>(sorted[i].Class)],
-                                      C_.Means[static_cast<std::size_t>(sorted[j].Class)]);
-                if (d < nearestDistance) {
-                    nearest = static_cast<int>(j);
-                    nearestDistance = d;
-                }
-            }
-            if (nearest >= 0) {
-                follows[i] = nearest;
-                sorted[static_cast<std::size_t>(nearest)].Count += sorted[i].Count;
-            }
-        }
-    }
+    const std::vector<int> follows = Followers(sorted);
     std::vector<ClassTraits> open;
     for (std::size_t i = 0; i < sorted.size(); ++i) {
         if (follows[i] < 0) {

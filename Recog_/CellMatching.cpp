@@ -334,12 +334,11 @@ PictureRect CellPatch(const SweepGrid& grid, PatchSize size, int row, int col,
             grid.Top / z + row * (grid.RowHeight / z) + 2, size.Width, size.Height};
 }
 
-namespace {
-
-std::optional<CellFeatures> Sweep(const RgbPicture& picture, const SweepGrid& grid,
-                                  const std::optional<CellGrid>& cut, const DisplayRect& sampleCell,
-                                  char elementChar, const MatchSettings& settings,
-                                  RecogCharGrid& recogMap, SimilarityGrid& similarityMap) {
+std::optional<CellFeatures> SweepCutCells(const RgbPicture& picture, const SweepGrid& grid,
+                                          const std::optional<CellGrid>& cut,
+                                          const DisplayRect& sampleCell, char elementChar,
+                                          const MatchSettings& settings, RecogCharGrid& recogMap,
+                                          SimilarityGrid& similarityMap) {
     if (grid.Zoom < 1 || !IsSweepElement(elementChar)) {
         return std::nullopt;
     }
@@ -366,21 +365,12 @@ std::optional<CellFeatures> Sweep(const RgbPicture& picture, const SweepGrid& gr
     return sample;
 }
 
-} // namespace
-
 std::optional<CellFeatures> findSubimages(const RgbPicture& picture, const SweepGrid& grid,
                                           const DisplayRect& sampleCell, char elementChar,
                                           const MatchSettings& settings, RecogCharGrid& recogMap,
                                           SimilarityGrid& similarityMap) {
-    return Sweep(picture, grid, std::nullopt, sampleCell, elementChar, settings, recogMap,
-                 similarityMap);
-}
-
-std::optional<CellFeatures> SweepCutCells(const RgbPicture& picture, const SweepGrid& grid,
-                                          const CellGrid& cut, const DisplayRect& sampleCell,
-                                          char elementChar, const MatchSettings& settings,
-                                          RecogCharGrid& recogMap, SimilarityGrid& similarityMap) {
-    return Sweep(picture, grid, cut, sampleCell, elementChar, settings, recogMap, similarityMap);
+    return SweepCutCells(picture, grid, std::nullopt, sampleCell, elementChar, settings, recogMap,
+                         similarityMap);
 }
 
 } // namespace lodrin

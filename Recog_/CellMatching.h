@@ -144,11 +144,12 @@ std::optional<CellFeatures> findSubimages(const RgbPicture& picture, const Sweep
                                           const DisplayRect& sampleCell, char elementChar,
                                           const MatchSettings& settings, RecogCharGrid& recogMap,
                                           SimilarityGrid& similarityMap);
-// The same sweep with each cell's patch taken where a cut places it (the automatic grid's
-// cells of a scaled picture, in picture pixels, while that cut is in force).
+// The same sweep with each cell's patch taken where a cut places it, when there is one (the
+// automatic grid's cells of a scaled picture, in picture pixels, while that cut is in force).
 std::optional<CellFeatures> SweepCutCells(const RgbPicture& picture, const SweepGrid& grid,
-                                          const CellGrid& cut, const DisplayRect& sampleCell,
-                                          char elementChar, const MatchSettings& settings,
-                                          RecogCharGrid& recogMap, SimilarityGrid& similarityMap);
+                                          const std::optional<CellGrid>& cut,
+                                          const DisplayRect& sampleCell, char elementChar,
+                                          const MatchSettings& settings, RecogCharGrid& recogMap,
+                                          SimilarityGrid& similarityMap);
 
 } // namespace lodrin

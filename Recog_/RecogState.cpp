@@ -72,11 +72,9 @@ bool TRecogState::findSubimages(char elementChar) {
     // While the automatic grid's cut of a scaled picture is in force, the cells are compared
     // where it cut them, as the window draws them.
     const RecogAutoCut* cut = CurrentAutoCut();
-    const std::optional<CellFeatures> sample =
-        cut != nullptr ? SweepCutCells(Picture_, grid, cut->Grid.Cells(), SampleCell, elementChar,
-                                       Settings, Results.RecogMap, Results.SimilarityMap)
-                       : lodrin::findSubimages(Picture_, grid, SampleCell, elementChar, Settings,
-                                               Results.RecogMap, Results.SimilarityMap);
+    const std::optional<CellFeatures> sample = SweepCutCells(
+        Picture_, grid, cut != nullptr ? std::optional(cut->Grid.Cells()) : std::nullopt,
+        SampleCell, elementChar, Settings, Results.RecogMap, Results.SimilarityMap);
     if (!sample) {
         return false;
     }

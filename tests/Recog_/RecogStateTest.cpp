@@ -287,10 +287,8 @@ TEST(RecogStateAuto, ScaledPictureIsCutAsTheFrameFound) {
 // sample finds every wall, down to the last row, where whole row heights would compare patches
 // up to a fifth of a cell off their cells.
 TEST(RecogStateAuto, SweepOnAScaledPictureComparesTheCellsAsCut) {
-    std::vector<std::string> rows(17, "#-------#");
-    rows.front() = rows.back() = "#########";
-    rows[1] = "#@-$--.-#";
-    rows[9] = "#---$-.-#";
+    std::vector<std::string> rows = test::TallLevelRows();
+    rows[5] = rows[15] = "#-------#";
     TRecogState state;
     ASSERT_TRUE(state.OpenPicture(test::ScaledTallLevel(rows)));
     ASSERT_TRUE(state.AutoFrame().has_value());
