@@ -197,7 +197,8 @@ bool ShootHidingAndZoom(TRecogForm_& form, TRecogState& recog, const std::vector
 
 // The automatic path on a screenshot of another program (bevelled 32-pixel tiles, small goal
 // marks, a title bar, a tool bar and text around the board): opened, the grid found, the
-// level recognised with its similarity figures, then the figures on white and black floors.
+// level recognised with its similarity figures; the level in the textured look scaled to
+// cells a fraction of a pixel wide, recognised; then the figures on white and black floors.
 bool ShootAutomatic(TRecogForm_& form, TScriptedPlatform& platform,
                     const std::vector<std::string>& rows, const QDir& out) {
     const QString shot = out.filePath(QStringLiteral("recognition-foreign-source.png"));
@@ -212,6 +213,20 @@ bool ShootAutomatic(TRecogForm_& form, TScriptedPlatform& platform,
     form.Panel4Click();
     ok = Save(&form, out, "recognition-auto-figures.png") && ok;
     form.Image3Click();
+
+    // The same level in the textured look scaled by thirteen tenths: cells of 41.6 pixels,
+    // found on lines a fraction of a pixel off whole cells and cut where they lie.
+    const QImage textured = test::ForeignScreenshot(rows, test::TileLook::Textured, 32);
+    const QString scaled = out.filePath(QStringLiteral("recognition-scaled-source.png"));
+    textured
+        .scaled(textured.width() * 13 / 10, textured.height() * 13 / 10, Qt::IgnoreAspectRatio,
+                Qt::SmoothTransformation)
+        .save(scaled);
+    platform.Files.Names = {scaled};
+    form.sb_OpenClick();
+    form.sb_AutoGridClick();
+    form.sb_AutoRecogClick();
+    ok = Save(&form, out, "recognition-auto-scaled.png") && ok;
 
     QImage floors(700, 300, QImage::Format_RGB32);
     floors.fill(Qt::black);
