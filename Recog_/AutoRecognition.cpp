@@ -1,6 +1,8 @@
 #include "Recog_/AutoRecognition.h"
 
+#include "Solver/DeadlockHints.h"
 #include "board/BorderReach.h"
+#include "board/TrialCode.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +49,9 @@ constexpr double UnsettledOnGoalCost = 1000;
 constexpr double NoBoxesCost = 20;
 // Each box more or fewer than the goals costs as much as a cell named against its look.
 constexpr double BalanceCost = 8;
+// Namings that cost the same within this are tied; at most this many of them are kept.
+constexpr double TieMargin = 1e-9;
+constexpr std::size_t MaxTies = 8;
 
 bool IsKeeper(char ch) {
     return ch == '@' || ch == '+';
@@ -135,10 +140,13 @@ private:
     std::vector<int> Followers(std::vector<ClassTraits>& sorted) const;
     void NameByTrial(const std::vector<ClassTraits>& all, const std::vector<int>& inside);
     void WriteCells(const std::vector<std::uint8_t>& outside);
+    void BreakTie(const std::vector<std::uint8_t>& outside);
 
     AutoRecognition& R_;
     const CellClasses& C_;
     std::vector<char> Named_; // per class: the element a reference gave, '\0' for none
+    // The namings of every class that the trial found equally cheap, the one taken first.
+    std::vector<std::vector<char>> Ties_;
 };
 
 TClassNamer::TClassNamer(AutoRecognition& result, const std::vector<ReferenceTile>& references)
@@ -407,7 +415,7 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
         fixedBoxes += (e == '$' || e == '*') ? n : 0;
     }
     std::vector<char> labels(open.size(), '-');
-    std::vector<char> best(open.size(), '-');
+    std::vector<std::vector<char>> cheapest;
     double bestCost = -1;
     const auto score = [&]() {
         int keepers = fixedKeepers, balance = fixedBalance, boxes = fixedBoxes;
@@ -441,9 +449,11 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
     const auto trial = [&](const auto& self, std::size_t i) -> void {
         if (i == open.size()) {
             const double cost = score();
-            if (bestCost < 0 || cost < bestCost) {
+            if (bestCost < 0 || cost < bestCost - TieMargin) {
                 bestCost = cost;
-                best = labels;
+                cheapest.assign(1, labels);
+            } else if (cost <= bestCost + TieMargin && cheapest.size() < MaxTies) {
+                cheapest.push_back(labels);
             }
             return;
         }
@@ -456,17 +466,24 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
         }
     };
     trial(trial, 0);
-    for (std::size_t i = 0; i < open.size(); ++i) {
-        R_.ClassElement[static_cast<std::size_t>(open[i].Class)] = best[i];
-    }
-    // Followers take the label of the class they follow, which is named by now (the classes
-    // followed are larger, so they come first).
-    for (std::size_t i = 0; i < sorted.size(); ++i) {
-        if (follows[i] >= 0) {
-            R_.ClassElement[static_cast<std::size_t>(sorted[i].Class)] =
-                R_.ClassElement[static_cast<std::size_t>(
-                    sorted[static_cast<std::size_t>(follows[i])].Class)];
+    const auto take = [&](const std::vector<char>& best) {
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            R_.ClassElement[static_cast<std::size_t>(open[i].Class)] = best[i];
         }
+        // Followers take the label of the class they follow, which is named by now (the
+        // classes followed are larger, so they come first).
+        for (std::size_t i = 0; i < sorted.size(); ++i) {
+            if (follows[i] >= 0) {
+                R_.ClassElement[static_cast<std::size_t>(sorted[i].Class)] =
+                    R_.ClassElement[static_cast<std::size_t>(
+                        sorted[static_cast<std::size_t>(follows[i])].Class)];
+            }
+        }
+    };
+    Ties_.clear();
+    for (auto it = cheapest.rbegin(); it != cheapest.rend(); ++it) {
+        take(*it);
+        Ties_.insert(Ties_.begin(), R_.ClassElement);
     }
 }
 
@@ -491,6 +508,39 @@ void TClassNamer::WriteCells(const std::vector<std::uint8_t>& outside) {
     }
 }
 
+// Whether the level the cells show is lost before its first push: a box that can never reach
+// a goal, boxes frozen off goals, boxes that cannot all get goals of their own. No level a
+// program shows starts so, unless it is broken.
+bool StartsDeadlocked(const AutoRecognition& r) {
+    std::vector<TrialCode> cells(r.Cells.size());
+    std::vector<int> boxes;
+    for (std::size_t i = 0; i < r.Cells.size(); ++i) {
+        cells[i] = TrialCodeOfXsb(r.Cells[i]);
+        if (IsBoxCode(cells[i])) {
+            boxes.push_back(static_cast<int>(i));
+        }
+    }
+    TDeadlockHints hints;
+    return hints.SetLevel(r.Grid.Rows, r.Grid.Cols, cells) && !hints.Deadlock(cells, boxes).empty();
+}
+
+// Namings the look and the counts cannot tell apart (a class of boxes and one of boxes on
+// goals with as many cells each): the first whose level does not start deadlocked is taken.
+void TClassNamer::BreakTie(const std::vector<std::uint8_t>& outside) {
+    if (Ties_.size() < 2 || !StartsDeadlocked(R_)) {
+        return;
+    }
+    for (std::size_t i = 1; i < Ties_.size(); ++i) {
+        R_.ClassElement = Ties_[i];
+        WriteCells(outside);
+        if (!StartsDeadlocked(R_)) {
+            return;
+        }
+    }
+    R_.ClassElement = Ties_.front();
+    WriteCells(outside);
+}
+
 void TClassNamer::Name() {
     R_.ClassElement.assign(static_cast<std::size_t>(C_.ClassCount()), '\0');
     const std::vector<int> walls = WallClasses();
@@ -504,6 +554,7 @@ void TClassNamer::Name() {
         walls.empty() ? std::vector<std::uint8_t>(C_.ClassOf.size(), 0) : Outside(isWall);
     NameInside(outside);
     WriteCells(outside);
+    BreakTie(outside);
     R_.ReferenceNamedCells =
         static_cast<int>(std::count_if(C_.ClassOf.begin(), C_.ClassOf.end(), [this](int k) {
             return Named_[static_cast<std::size_t>(k)] != '\0';

@@ -44,7 +44,9 @@ struct AutoRecognition {
 // is outside, the floor is the commonest class inside; of the classes left, a goal differs
 // from the floor on a small part of the cell, boxes and keepers on much of it, there is one
 // keeper, and the boxes ('$') match the goals ('.', '+') in number, which also tells a box on a
-// goal from a box. A grid without pixels to compare gives no classes and no cells.
+// goal from a box. Where the looks and the counts fit more than one naming (a class of boxes
+// and one of boxes on goals with as many cells each), a naming whose level is not deadlocked
+// before its first push is taken. A grid without pixels to compare gives no classes and no cells.
 AutoRecognition RecognizeCells(const RgbPicture& picture, const CellGrid& grid,
                                const std::vector<ReferenceTile>& references);
 // The same, with the cells of the grid grouped already (GroupCells): one grouping serves the

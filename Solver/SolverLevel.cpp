@@ -11,25 +11,6 @@ namespace {
 constexpr std::array<int, 4> RowStep = {0, -1, 0, 1};
 constexpr std::array<int, 4> ColStep = {-1, 0, 1, 0};
 
-TrialCode TrialCodeOfXsb(char ch) {
-    switch (ch) {
-    case '#':
-        return TrialCode::Wall;
-    case '$':
-        return TrialCode::Box;
-    case '*':
-        return TrialCode::BoxOnGoal;
-    case '.':
-        return TrialCode::Goal;
-    case '@':
-        return TrialCode::Keeper;
-    case '+':
-        return TrialCode::KeeperOnGoal;
-    default:
-        return TrialCode::Floor;
-    }
-}
-
 // The keeper's area flooded from `keeper`: every grid cell that is not a wall or
 // outside, reached through boxes as well. False when it touches the board's end.
 bool FloodKeeperArea(int rows, int cols, std::span<const TrialCode> cells, int keeper,

@@ -3,21 +3,10 @@
 #include "board/CellCode.h"
 #include "board/LevelText.h"
 #include "board/TranslatableText.h"
+#include "board/TrialCode.h"
 #include "board/WorkGrid.h"
 
 namespace lodrin {
-namespace {
-
-// Trial code of each editor cell code.
-constexpr std::array<TrialCode, 7> TrialCodeOfCell = {
-    TrialCode::Floor,  TrialCode::Goal,         TrialCode::Box, TrialCode::BoxOnGoal,
-    TrialCode::Keeper, TrialCode::KeeperOnGoal, TrialCode::Wall};
-
-TrialCode TrialCodeOf(char ch) {
-    return TrialCodeOfCell[static_cast<std::size_t>(XsbCharToCell(ch))];
-}
-
-} // namespace
 
 TrialHandOver HandOverToTrial(const Board& board) {
     TrialHandOver out;
@@ -42,7 +31,7 @@ TrialHandOver HandOverToTrial(const Board& board) {
     for (int r = 0; r < trial.Rows; ++r) {
         for (int c = 0; c < trial.Cols; ++c) {
             trial.Cells[static_cast<std::size_t>(r * trial.Cols + c)] =
-                TrialCodeOf(grid.At(area.Top - 1 + r, area.Left - 1 + c));
+                TrialCodeOfXsb(grid.At(area.Top - 1 + r, area.Left - 1 + c));
         }
     }
     return out;

@@ -2,6 +2,8 @@
 
 #include "board/Board.h"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace lodrin {
@@ -42,6 +44,14 @@ constexpr bool IsBlockingCode(TrialCode code) {
 constexpr bool IsGoalCode(TrialCode code) {
     return code == TrialCode::Goal || code == TrialCode::BoxOnGoal ||
            code == TrialCode::KeeperOnGoal;
+}
+
+// The trial code of an XSB character: the codes of the editor's cells; anything else is floor.
+constexpr TrialCode TrialCodeOfXsb(char ch) {
+    constexpr std::array<TrialCode, 7> OfCell = {
+        TrialCode::Floor,  TrialCode::Goal,         TrialCode::Box, TrialCode::BoxOnGoal,
+        TrialCode::Keeper, TrialCode::KeeperOnGoal, TrialCode::Wall};
+    return OfCell[static_cast<std::size_t>(XsbCharToCell(ch))];
 }
 
 // The free square a box or the keeper leaves behind: floor or goal.

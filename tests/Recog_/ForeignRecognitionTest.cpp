@@ -167,7 +167,9 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // a period a 64th of a pixel short put the last cells a pixel off the first, and a box or a
 // goal there fell into a class of its own. Flat look at nine tenths (10): boxes and goal marks
 // cut at different phases fall into three and four classes, and the keeper's class of one
-// cell was left out of the naming. The board's frame is the level's, every cell
+// cell was left out of the naming. One box and one box on a goal (the last level of the flat
+// look's own): the looks and the counts fit either way round, and only the way that does not
+// leave a box in a corner off the goals is right. The board's frame is the level's, every cell
 // right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
@@ -199,7 +201,8 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
           {"  #####", "###@$.#", "#   $.#", "#######"},
           {"########", "#. $ @ #", "#  $ . #", "########"},
           {"#######", "#@ $ .#", "#######"},
-          {"############", "#@  $  $ ..#", "############"}}},
+          {"############", "#@  $  $ ..#", "############"},
+          {"#########", "#*@ $  .#", "#       #", "#########"}}},
         {test::TileLook::GridLines,
          1000,
          0,
