@@ -466,6 +466,29 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
         }
     };
     trial(trial, 0);
+    // Among equally cheap namings, a class that shares its label with a larger class should
+    // look like it: a piece cut at another phase of a scaled picture lies near its own piece's
+    // class, far from another piece's.
+    const auto spread = [&](const std::vector<char>& l) {
+        int sum = 0;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            int nearest = -1;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (l[j] == l[i] && l[i] != '-') {
+                    const int d =
+                        SignatureDistance(C_.Means[static_cast<std::size_t>(open[i].Class)],
+                                          C_.Means[static_cast<std::size_t>(open[j].Class)]);
+                    nearest = nearest < 0 ? d : std::min(nearest, d);
+                }
+            }
+            sum += std::max(nearest, 0);
+        }
+        return sum;
+    };
+    std::stable_sort(cheapest.begin(), cheapest.end(),
+                     [&](const std::vector<char>& a, const std::vector<char>& b) {
+                         return spread(a) < spread(b);
+                     });
     const auto take = [&](const std::vector<char>& best) {
         for (std::size_t i = 0; i < open.size(); ++i) {
             R_.ClassElement[static_cast<std::size_t>(open[i].Class)] = best[i];
@@ -525,7 +548,8 @@ bool StartsDeadlocked(const AutoRecognition& r) {
 }
 
 // Namings the look and the counts cannot tell apart (a class of boxes and one of boxes on
-// goals with as many cells each): the first whose level does not start deadlocked is taken.
+// goals with as many cells each), in the order of their likeness within labels: the first
+// whose level does not start deadlocked is taken.
 void TClassNamer::BreakTie(const std::vector<std::uint8_t>& outside) {
     if (Ties_.size() < 2 || !StartsDeadlocked(R_)) {
         return;

@@ -169,7 +169,9 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // cut at different phases fall into three and four classes, and the keeper's class of one
 // cell was left out of the naming. One box and one box on a goal (the last level of the flat
 // look's own): the looks and the counts fit either way round, and only the way that does not
-// leave a box in a corner off the goals is right. The board's frame is the level's, every cell
+// leave a box in a corner off the goals is right. Bevelled look at eleven tenths (120): a
+// box cut at another phase forms a class of its own, as large as the class of the one box on a
+// goal, and is named like the boxes it looks like. The board's frame is the level's, every cell
 // right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
@@ -212,7 +214,7 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
         {test::TileLook::Textured, 1500, 0, {235}, {}},
         {test::TileLook::Flat, 1500, 0, {245}, {}},
         {test::TileLook::Flat, 1500, 7, {160, 220}, {}},
-        {test::TileLook::Bevelled, 1100, 0, {195, 225}, {}},
+        {test::TileLook::Bevelled, 1100, 0, {120, 195, 225}, {}},
         {test::TileLook::Textured, 1000, 0, {}, {{"############", "#@  $  $ ..#", "############"}}},
         {test::TileLook::Textured, 1300, 0, {20, 30}, {}},
         {test::TileLook::Flat, 1300, 0, {10, 55}, {}},
