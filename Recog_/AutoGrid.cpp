@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -234,9 +235,10 @@ struct Lattice {
     Candidate Grid;
     int Rows = 0;
     int Cols = 0;
-    std::vector<std::uint8_t> Explained;  // row-major
-    int Side = 0;                         // of the cells' signatures
-    std::vector<std::uint8_t> Signatures; // 3 * Side * Side bytes a cell, row-major
+    std::vector<std::uint8_t> Explained; // row-major
+    int Side = 0;                        // of the cells' signatures
+    // 3 * Side * Side bytes a cell, row-major; left unset until cut, every byte is written.
+    std::unique_ptr<std::uint8_t[]> Signatures;
     long ExplainedEdges = 0;
     long UnexplainedEdges = 0;
 
@@ -252,7 +254,7 @@ struct Lattice {
         return Explained[static_cast<std::size_t>(row * Cols + col)] != 0;
     }
     const std::uint8_t* Signature(int row, int col) const {
-        return Signatures.data() + static_cast<std::ptrdiff_t>(row * Cols + col) * 3 * Side * Side;
+        return Signatures.get() + static_cast<std::ptrdiff_t>(row * Cols + col) * 3 * Side * Side;
     }
     bool Copies(int row, int col, int otherRow, int otherCol) const {
         return BinsWithin(Signature(row, col), Signature(otherRow, otherCol), Side, CopyLimit);
@@ -318,8 +320,7 @@ private:
                                                                     int minRun) const;
     std::optional<AutoGrid> HalfCell(const std::vector<Lattice>& lattices, const Lattice*& chosen,
                                      const AutoGrid& grid) const;
-    std::optional<AutoGrid> SmallBoard(const std::vector<Candidate>& tried,
-                                       const Region& common) const;
+    std::optional<AutoGrid> SmallBoard(std::vector<Lattice> tried, const Region& common) const;
     std::vector<long> ColumnProfile() const;
     std::vector<long> RowProfile() const;
     std::vector<Candidate> Candidates(int peakCount) const;
@@ -350,6 +351,14 @@ private:
         std::vector<long> AllX, LongX, AllY, LongY;
     };
     EdgeRunTally EdgeRuns(int x0, int y0, int x1, int y1, int s) const;
+    // The edge runs of the whole picture by the line they end on, so that EdgeRuns over it
+    // costs a pass over the lines for each cell tried: per column (X) and row (Y), its edge
+    // pixels in runs, and for each length up to the largest cell those in runs at least as long.
+    struct PictureRunTable {
+        std::vector<long> AllX, AllY;
+        std::vector<long> AtLeastX, AtLeastY; // line * (AutoGridMaxCell + 1) + length
+    };
+    const PictureRunTable& PictureRuns() const;
     bool LongLinesOnGrid(const AutoGrid& grid, bool spread = false) const {
         const auto [acrossX, acrossY] = LongLineShares(grid, spread);
         return acrossX > 0.5 && acrossY > 0.5;
@@ -376,7 +385,13 @@ private:
         const auto ch = static_cast<std::size_t>(channel);
         return Corner(x1, y1)[ch] - Corner(x0, y1)[ch] - Corner(x1, y0)[ch] + Corner(x0, y0)[ch];
     }
-    void CutSignature(int x, int y, const std::vector<int>& binStarts, std::uint8_t* out) const;
+    // Where a lattice's signature bins start in a cell, and what their areas divide by.
+    struct SignatureBins {
+        std::vector<int> Starts;             // Side + 1 offsets
+        std::vector<std::uint64_t> Inverses; // per bin, row-major: 2^40 / area, rounded up
+    };
+    static SignatureBins BinsOf(int cell, int side);
+    void CutSignature(int x, int y, const SignatureBins& bins, std::uint8_t* out) const;
 
     const RgbPicture& Picture_; // outlives the finder (FindAutoGrid holds it)
     int W_;
@@ -385,8 +400,9 @@ private:
     // Summed-area tables of red, green, blue and the edge pixels, (W + 1) x (H + 1), four
     // values a point, so that a bin's mean and a cell's edges cost four reads each.
     std::vector<std::uint32_t> Sums_;
-    std::vector<long> Columns_; // ColumnProfile()
-    std::vector<long> Rows_;    // RowProfile()
+    std::vector<long> Columns_;                          // ColumnProfile()
+    std::vector<long> Rows_;                             // RowProfile()
+    mutable std::optional<PictureRunTable> PictureRuns_; // made on first use
 };
 
 TGridFinder::TGridFinder(const RgbPicture& picture)
@@ -430,10 +446,31 @@ TGridFinder::TGridFinder(const RgbPicture& picture)
     Rows_ = RowProfile();
 }
 
+// Offset i of a cell lies in bin i * side / s, as TSignatureCutter cuts. A bin's mean rounded,
+// (sum + area / 2) / area, is taken as a product with the area's inverse to 40 bits: exact
+// while the sum times the area stays below 2^40 (sums below 2^17, areas of at most 16 x 16).
+TGridFinder::SignatureBins TGridFinder::BinsOf(int cell, int side) {
+    SignatureBins bins;
+    for (int b = 0; b <= side; ++b) {
+        bins.Starts.push_back((b * cell + side - 1) / side);
+    }
+    for (int by = 0; by < side; ++by) {
+        for (int bx = 0; bx < side; ++bx) {
+            const auto span = [&](int b) {
+                return static_cast<std::uint64_t>(bins.Starts[static_cast<std::size_t>(b + 1)] -
+                                                  bins.Starts[static_cast<std::size_t>(b)]);
+            };
+            const std::uint64_t area = span(bx) * span(by);
+            bins.Inverses.push_back(((std::uint64_t{1} << 40) + area - 1) / area);
+        }
+    }
+    return bins;
+}
+
 // The signature of the cell x cell block at (x, y), which lies inside the picture: the bin
 // means as TSignatureCutter makes them, read from the summed-area tables.
-void TGridFinder::CutSignature(int x, int y, const std::vector<int>& binStarts,
-                               std::uint8_t* out) const {
+void TGridFinder::CutSignature(int x, int y, const SignatureBins& bins, std::uint8_t* out) const {
+    const std::vector<int>& binStarts = bins.Starts;
     const int side = static_cast<int>(binStarts.size()) - 1;
     if (binStarts.back() == side) {
         // Bins of one pixel: the pixels themselves.
@@ -443,20 +480,21 @@ void TGridFinder::CutSignature(int x, int y, const std::vector<int>& binStarts,
         }
         return;
     }
+    const std::uint64_t* inverse = bins.Inverses.data();
     for (int by = 0; by < side; ++by) {
         const int y0 = y + binStarts[static_cast<std::size_t>(by)];
         const int y1 = y + binStarts[static_cast<std::size_t>(by + 1)];
-        for (int bx = 0; bx < side; ++bx) {
+        for (int bx = 0; bx < side; ++bx, ++inverse) {
             const int x0 = x + binStarts[static_cast<std::size_t>(bx)];
             const int x1 = x + binStarts[static_cast<std::size_t>(bx + 1)];
-            const auto area = static_cast<std::uint32_t>((x1 - x0) * (y1 - y0));
+            const auto half = static_cast<std::uint64_t>((x1 - x0) * (y1 - y0) / 2);
             const std::uint32_t* a = Corner(x0, y0);
             const std::uint32_t* b = Corner(x1, y0);
             const std::uint32_t* c = Corner(x0, y1);
             const std::uint32_t* d = Corner(x1, y1);
             for (int ch = 0; ch < 3; ++ch) {
-                const std::uint32_t sum = d[ch] - c[ch] - b[ch] + a[ch];
-                *out++ = static_cast<std::uint8_t>((sum + area / 2) / area);
+                const std::uint64_t sum = d[ch] - c[ch] - b[ch] + a[ch];
+                *out++ = static_cast<std::uint8_t>(((sum + half) * *inverse) >> 40);
             }
         }
     }
@@ -560,17 +598,13 @@ Lattice TGridFinder::Evaluate(const Candidate& candidate) const {
     const std::size_t count = static_cast<std::size_t>(lattice.Rows * lattice.Cols);
     lattice.Explained.assign(count, 0);
     lattice.Side = std::min(CopySignatureSide, s);
-    // Offset i of a cell lies in bin i * side / s, as TSignatureCutter cuts.
-    std::vector<int> binStarts;
-    for (int b = 0; b <= lattice.Side; ++b) {
-        binStarts.push_back((b * s + lattice.Side - 1) / lattice.Side);
-    }
+    const SignatureBins bins = BinsOf(s, lattice.Side);
     const int bytes = 3 * lattice.Side * lattice.Side;
-    lattice.Signatures.resize(count * static_cast<std::size_t>(bytes));
+    lattice.Signatures.reset(new std::uint8_t[count * static_cast<std::size_t>(bytes)]);
     for (int r = 0; r < lattice.Rows; ++r) {
         for (int c = 0; c < lattice.Cols; ++c) {
-            CutSignature(lattice.X(c), lattice.Y(r), binStarts,
-                         lattice.Signatures.data() +
+            CutSignature(lattice.X(c), lattice.Y(r), bins,
+                         lattice.Signatures.get() +
                              static_cast<std::ptrdiff_t>(r * lattice.Cols + c) * bytes);
         }
     }
@@ -1271,8 +1305,16 @@ std::optional<AutoGrid> TGridFinder::FindWhole() const {
     }
     const Lattice* first = Choose(lattices);
     const std::optional<AutoGrid> rough = first->ExplainedEdges > 0 ? Extent(*first) : std::nullopt;
+    // The small board is looked for at most once, with the lattices evaluated here.
+    std::optional<std::optional<AutoGrid>> smallBoard;
+    const auto small = [&]() {
+        if (!smallBoard) {
+            smallBoard = SmallBoard(std::move(lattices), common);
+        }
+        return *smallBoard;
+    };
     if (!rough) {
-        return SmallBoard(candidates, common);
+        return small();
     }
     const Region board{std::max(rough->Left, common.X0), std::max(rough->Top, common.Y0),
                        std::min(rough->Right() + 1, common.X1),
@@ -1299,7 +1341,7 @@ std::optional<AutoGrid> TGridFinder::FindWhole() const {
         grid = ThinLineShift(*chosen, *grid);
     }
     if (!grid) {
-        return SmallBoard(candidates, common);
+        return small();
     }
     // Most tile looks run their long edges along the grid lines. Where they do not, the phase
     // may lie on pieces inside the tiles; or a small board in a window was framed at a small
@@ -1311,16 +1353,15 @@ std::optional<AutoGrid> TGridFinder::FindWhole() const {
             return rephased;
         }
         const auto [acrossX, acrossY] = LongLineShares(*grid);
-        const std::optional<AutoGrid> small = std::max(acrossX, acrossY) < LongLinesMissed
-                                                  ? SmallBoard(candidates, common)
-                                                  : std::nullopt;
-        if (small && small->Cell > grid->Cell && small->Left >= grid->Left &&
-            small->Top >= grid->Top && small->Right() <= grid->Right() &&
-            small->Bottom() <= grid->Bottom()) {
-            return small;
+        const std::optional<AutoGrid> inside =
+            std::max(acrossX, acrossY) < LongLinesMissed ? small() : std::nullopt;
+        if (inside && inside->Cell > grid->Cell && inside->Left >= grid->Left &&
+            inside->Top >= grid->Top && inside->Right() <= grid->Right() &&
+            inside->Bottom() <= grid->Bottom()) {
+            return inside;
         }
     }
-    return LinesStandOut(*grid) ? grid : SmallBoard(candidates, common);
+    return LinesStandOut(*grid) ? grid : small();
 }
 
 // Pieces drawn a little inside every tile (a crate's outline two pixels in from the tile's
@@ -1388,20 +1429,14 @@ std::pair<double, double> TGridFinder::LongLineShares(const AutoGrid& grid, bool
 
 // One pass row by row (the rows lie in memory one after the other): the runs down each column
 // go on from row to row, a run along a row ends with it. Runs end at the rectangle's sides.
-TGridFinder::EdgeRunTally TGridFinder::EdgeRuns(int x0, int y0, int x1, int y1, int s) const {
-    EdgeRunTally tally;
-    for (std::vector<long>* phases : {&tally.AllX, &tally.LongX, &tally.AllY, &tally.LongY}) {
-        phases->assign(static_cast<std::size_t>(s), 0);
-    }
-    const auto end = [s](int& run, int at, std::vector<long>& all, std::vector<long>& longer) {
-        all[static_cast<std::size_t>(at % s)] += run;
-        longer[static_cast<std::size_t>(at % s)] += run >= s ? run : 0;
-        run = 0;
-    };
+// Each run's length goes to end(line, length) with the column or row it lies on.
+template <typename EndX, typename EndY>
+void ForEachEdgeRun(const std::vector<std::uint8_t>& edgeBits, int width, int x0, int y0, int x1,
+                    int y1, EndX endX, EndY endY) {
     std::vector<int> columnRuns(static_cast<std::size_t>(std::max(x1 - x0, 0)), 0);
     for (int y = y0; y <= y1; ++y) {
         const std::uint8_t* edges =
-            y < y1 ? Edges_.data() + static_cast<std::ptrdiff_t>(y) * W_ : nullptr;
+            y < y1 ? edgeBits.data() + static_cast<std::ptrdiff_t>(y) * width : nullptr;
         int rowRun = 0;
         for (int x = x0; x <= x1; ++x) {
             const std::uint8_t e = edges != nullptr && x < x1 ? edges[x] : 0;
@@ -1409,8 +1444,9 @@ TGridFinder::EdgeRunTally TGridFinder::EdgeRuns(int x0, int y0, int x1, int y1, 
                 int& run = columnRuns[static_cast<std::size_t>(x - x0)];
                 if ((e & EdgeAcrossX) != 0) {
                     ++run;
-                } else {
-                    end(run, x, tally.AllX, tally.LongX);
+                } else if (run > 0) {
+                    endX(x, run);
+                    run = 0;
                 }
             }
             if (edges == nullptr || y == 0) {
@@ -1418,11 +1454,74 @@ TGridFinder::EdgeRunTally TGridFinder::EdgeRuns(int x0, int y0, int x1, int y1, 
             }
             if ((e & EdgeAcrossY) != 0) {
                 ++rowRun;
-            } else {
-                end(rowRun, y, tally.AllY, tally.LongY);
+            } else if (rowRun > 0) {
+                endY(y, rowRun);
+                rowRun = 0;
             }
         }
     }
+}
+
+const TGridFinder::PictureRunTable& TGridFinder::PictureRuns() const {
+    if (PictureRuns_) {
+        return *PictureRuns_;
+    }
+    constexpr int Lengths = AutoGridMaxCell + 1;
+    PictureRunTable table;
+    table.AllX.assign(static_cast<std::size_t>(W_), 0);
+    table.AllY.assign(static_cast<std::size_t>(H_), 0);
+    table.AtLeastX.assign(static_cast<std::size_t>(W_) * Lengths, 0);
+    table.AtLeastY.assign(static_cast<std::size_t>(H_) * Lengths, 0);
+    const auto ender = [](std::vector<long>& all, std::vector<long>& atLeast) {
+        return [&all, &atLeast](int line, int run) {
+            all[static_cast<std::size_t>(line)] += run;
+            atLeast[static_cast<std::size_t>(line) * Lengths +
+                    static_cast<std::size_t>(std::min(run, AutoGridMaxCell))] += run;
+        };
+    };
+    ForEachEdgeRun(Edges_, W_, 0, 0, W_, H_, ender(table.AllX, table.AtLeastX),
+                   ender(table.AllY, table.AtLeastY));
+    // Runs of each length so far; from the longest down, those at least as long.
+    for (std::vector<long>* atLeast : {&table.AtLeastX, &table.AtLeastY}) {
+        for (std::size_t line = 0; line < atLeast->size() / Lengths; ++line) {
+            long* lengths = atLeast->data() + line * Lengths;
+            for (int length = AutoGridMaxCell; length-- > 0;) {
+                lengths[length] += lengths[length + 1];
+            }
+        }
+    }
+    PictureRuns_ = std::move(table);
+    return *PictureRuns_;
+}
+
+TGridFinder::EdgeRunTally TGridFinder::EdgeRuns(int x0, int y0, int x1, int y1, int s) const {
+    EdgeRunTally tally;
+    for (std::vector<long>* phases : {&tally.AllX, &tally.LongX, &tally.AllY, &tally.LongY}) {
+        phases->assign(static_cast<std::size_t>(s), 0);
+    }
+    if (x0 == 0 && y0 == 0 && x1 == W_ && y1 == H_ && s <= AutoGridMaxCell) {
+        const PictureRunTable& table = PictureRuns();
+        const auto add = [s](const std::vector<long>& all, const std::vector<long>& atLeast,
+                             std::vector<long>& phases, std::vector<long>& longer) {
+            for (std::size_t line = 0; line < all.size(); ++line) {
+                const std::size_t phase = line % static_cast<std::size_t>(s);
+                phases[phase] += all[line];
+                longer[phase] +=
+                    atLeast[line * (AutoGridMaxCell + 1) + static_cast<std::size_t>(s)];
+            }
+        };
+        add(table.AllX, table.AtLeastX, tally.AllX, tally.LongX);
+        add(table.AllY, table.AtLeastY, tally.AllY, tally.LongY);
+        return tally;
+    }
+    const auto ender = [s](std::vector<long>& all, std::vector<long>& longer) {
+        return [s, &all, &longer](int line, int run) {
+            all[static_cast<std::size_t>(line % s)] += run;
+            longer[static_cast<std::size_t>(line % s)] += run >= s ? run : 0;
+        };
+    };
+    ForEachEdgeRun(Edges_, W_, x0, y0, x1, y1, ender(tally.AllX, tally.LongX),
+                   ender(tally.AllY, tally.LongY));
     return tally;
 }
 
@@ -1457,21 +1556,19 @@ std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattic
 // the edges weighed over that frame alone (a multiple of the board's cell may frame the board too,
 // but its cells repeat less there); each at the phase of its strongest edges and, failing that, at
 // the phase of its longest ones.
-std::optional<AutoGrid> TGridFinder::SmallBoard(const std::vector<Candidate>& tried,
+std::optional<AutoGrid> TGridFinder::SmallBoard(std::vector<Lattice> tried,
                                                 const Region& common) const {
-    std::vector<Candidate> candidates = tried;
+    std::vector<Lattice> lattices = std::move(tried);
+    const std::size_t triedCount = lattices.size();
     for (const Candidate& c : Candidates(FallbackPeakCount)) {
-        if (std::none_of(candidates.begin(), candidates.end(),
-                         [&](const Candidate& t) { return t.Cell == c.Cell; })) {
-            candidates.push_back(c);
+        if (std::none_of(lattices.begin(),
+                         lattices.begin() + static_cast<std::ptrdiff_t>(triedCount),
+                         [&](const Lattice& t) { return t.Grid.Cell == c.Cell; })) {
+            lattices.push_back(Evaluate(c));
         }
     }
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.Cell > b.Cell; });
-    std::vector<Lattice> lattices;
-    for (const Candidate& c : candidates) {
-        lattices.push_back(Evaluate(c));
-    }
+    std::stable_sort(lattices.begin(), lattices.end(),
+                     [](const Lattice& a, const Lattice& b) { return a.Grid.Cell > b.Grid.Cell; });
     const auto board = [&](std::size_t i) -> std::optional<AutoGrid> {
         const Lattice& lattice = lattices[i];
         std::optional<AutoGrid> grid = Extent(lattice);
