@@ -320,7 +320,8 @@ private:
                                                                     int minRun) const;
     std::optional<AutoGrid> HalfCell(const std::vector<Lattice>& lattices, const Lattice*& chosen,
                                      const AutoGrid& grid) const;
-    std::optional<AutoGrid> SmallBoard(std::vector<Lattice> tried, const Region& common) const;
+    std::optional<AutoGrid> SmallBoard(std::vector<Lattice>& lattices, const Region& common,
+                                       int largerThan = 0) const;
     std::vector<long> ColumnProfile() const;
     std::vector<long> RowProfile() const;
     std::vector<Candidate> Candidates(int peakCount) const;
@@ -1305,16 +1306,8 @@ std::optional<AutoGrid> TGridFinder::FindWhole() const {
     }
     const Lattice* first = Choose(lattices);
     const std::optional<AutoGrid> rough = first->ExplainedEdges > 0 ? Extent(*first) : std::nullopt;
-    // The small board is looked for at most once, with the lattices evaluated here.
-    std::optional<std::optional<AutoGrid>> smallBoard;
-    const auto small = [&]() {
-        if (!smallBoard) {
-            smallBoard = SmallBoard(std::move(lattices), common);
-        }
-        return *smallBoard;
-    };
     if (!rough) {
-        return small();
+        return SmallBoard(lattices, common);
     }
     const Region board{std::max(rough->Left, common.X0), std::max(rough->Top, common.Y0),
                        std::min(rough->Right() + 1, common.X1),
@@ -1341,7 +1334,7 @@ std::optional<AutoGrid> TGridFinder::FindWhole() const {
         grid = ThinLineShift(*chosen, *grid);
     }
     if (!grid) {
-        return small();
+        return SmallBoard(lattices, common);
     }
     // Most tile looks run their long edges along the grid lines. Where they do not, the phase
     // may lie on pieces inside the tiles; or a small board in a window was framed at a small
@@ -1353,15 +1346,16 @@ std::optional<AutoGrid> TGridFinder::FindWhole() const {
             return rephased;
         }
         const auto [acrossX, acrossY] = LongLineShares(*grid);
-        const std::optional<AutoGrid> inside =
-            std::max(acrossX, acrossY) < LongLinesMissed ? small() : std::nullopt;
+        const std::optional<AutoGrid> inside = std::max(acrossX, acrossY) < LongLinesMissed
+                                                   ? SmallBoard(lattices, common, grid->Cell)
+                                                   : std::nullopt;
         if (inside && inside->Cell > grid->Cell && inside->Left >= grid->Left &&
             inside->Top >= grid->Top && inside->Right() <= grid->Right() &&
             inside->Bottom() <= grid->Bottom()) {
             return inside;
         }
     }
-    return LinesStandOut(*grid) ? grid : small();
+    return LinesStandOut(*grid) ? grid : SmallBoard(lattices, common);
 }
 
 // Pieces drawn a little inside every tile (a crate's outline two pixels in from the tile's
@@ -1555,14 +1549,13 @@ std::optional<AutoGrid> TGridFinder::HalfCell(const std::vector<Lattice>& lattic
 // board's lines carry little more than the texture's edges), and whose cell is the one chosen with
 // the edges weighed over that frame alone (a multiple of the board's cell may frame the board too,
 // but its cells repeat less there); each at the phase of its strongest edges and, failing that, at
-// the phase of its longest ones.
-std::optional<AutoGrid> TGridFinder::SmallBoard(std::vector<Lattice> tried,
-                                                const Region& common) const {
-    std::vector<Lattice> lattices = std::move(tried);
-    const std::size_t triedCount = lattices.size();
+// the phase of its longest ones. The lattices of the cells tried already come in and the
+// weaker periods' join them (in the order of their cells), so that a second search evaluates
+// nothing again; only boards of cells larger than largerThan are taken.
+std::optional<AutoGrid> TGridFinder::SmallBoard(std::vector<Lattice>& lattices,
+                                                const Region& common, int largerThan) const {
     for (const Candidate& c : Candidates(FallbackPeakCount)) {
-        if (std::none_of(lattices.begin(),
-                         lattices.begin() + static_cast<std::ptrdiff_t>(triedCount),
+        if (std::none_of(lattices.begin(), lattices.end(),
                          [&](const Lattice& t) { return t.Grid.Cell == c.Cell; })) {
             lattices.push_back(Evaluate(c));
         }
@@ -1594,7 +1587,7 @@ std::optional<AutoGrid> TGridFinder::SmallBoard(std::vector<Lattice> tried,
                    ? grid
                    : std::nullopt;
     };
-    for (std::size_t i = 0; i < lattices.size(); ++i) {
+    for (std::size_t i = 0; i < lattices.size() && lattices[i].Grid.Cell > largerThan; ++i) {
         std::optional<AutoGrid> grid = board(i);
         if (grid) {
             return grid;
