@@ -213,6 +213,9 @@ constexpr double FractionalSure = 3.0;
 // Below this it is not taken at all: a fractional period gathers some of the edges of window
 // decorations and text around a small board wherever they lie.
 constexpr double FractionalLineExcess = 2.0;
+// A board on whole cells whose cells are blocks of the fractional board's bears it out: then
+// lines this strong will do.
+constexpr double FractionalBorneOut = 1.5;
 // How many cells beyond the board found on whole cells its lines are looked for in the edges
 // of long runs.
 constexpr int DriftSearchCells = 3;
@@ -256,14 +259,32 @@ struct Lattice {
     const std::uint8_t* Signature(int row, int col) const {
         return Signatures.get() + static_cast<std::ptrdiff_t>(row * Cols + col) * 3 * Side * Side;
     }
+    // Per cell, the sums of its bins in each channel: bins that agree sum alike, so cells
+    // whose sums lie further apart than their bins may are no copies, without a look at them.
+    std::vector<int> ChannelSums;
+    int SumsApart(int row, int col, int otherRow, int otherCol) const {
+        const int* a = ChannelSums.data() + static_cast<std::ptrdiff_t>(row * Cols + col) * 3;
+        const int* b =
+            ChannelSums.data() + static_cast<std::ptrdiff_t>(otherRow * Cols + otherCol) * 3;
+        return std::max({std::abs(a[0] - b[0]), std::abs(a[1] - b[1]), std::abs(a[2] - b[2])});
+    }
+    // Copies let all but ToleratedBins - 1 bins differ by less than CopyLimit, those by 255.
+    int CopySumsApart() const {
+        const int bins = Side * Side;
+        const int free = std::min(ToleratedBins(Side), bins) - 1;
+        return (bins - free) * (CopyLimit - 1) + free * 255;
+    }
     bool Copies(int row, int col, int otherRow, int otherCol) const {
-        return BinsWithin(Signature(row, col), Signature(otherRow, otherCol), Side, CopyLimit);
+        return SumsApart(row, col, otherRow, otherCol) <= CopySumsApart() &&
+               BinsWithin(Signature(row, col), Signature(otherRow, otherCol), Side, CopyLimit);
     }
     // A copy whose colours also agree on the whole: a plain window background a shade off the
     // floor lies within CopyLimit in every bin, but all of its bins lie off the same way,
     // where the noise of compression comes and goes.
     bool TrueCopies(int row, int col, int otherRow, int otherCol) const {
-        if (!Copies(row, col, otherRow, otherCol)) {
+        // The steps summed below are at least the sums' difference in every channel.
+        if (SumsApart(row, col, otherRow, otherCol) >= CopyMeanLimit * Side * Side ||
+            !Copies(row, col, otherRow, otherCol)) {
             return false;
         }
         const std::uint8_t* a = Signature(row, col);
@@ -602,11 +623,18 @@ Lattice TGridFinder::Evaluate(const Candidate& candidate) const {
     const SignatureBins bins = BinsOf(s, lattice.Side);
     const int bytes = 3 * lattice.Side * lattice.Side;
     lattice.Signatures.reset(new std::uint8_t[count * static_cast<std::size_t>(bytes)]);
+    lattice.ChannelSums.assign(3 * count, 0);
     for (int r = 0; r < lattice.Rows; ++r) {
         for (int c = 0; c < lattice.Cols; ++c) {
-            CutSignature(lattice.X(c), lattice.Y(r), bins,
-                         lattice.Signatures.get() +
-                             static_cast<std::ptrdiff_t>(r * lattice.Cols + c) * bytes);
+            const std::ptrdiff_t cell = r * lattice.Cols + c;
+            std::uint8_t* signature = lattice.Signatures.get() + cell * bytes;
+            CutSignature(lattice.X(c), lattice.Y(r), bins, signature);
+            int* sums = lattice.ChannelSums.data() + cell * 3;
+            for (int i = 0; i < bytes; i += 3) {
+                sums[0] += signature[i];
+                sums[1] += signature[i + 1];
+                sums[2] += signature[i + 2];
+            }
         }
     }
     // Being a copy goes both ways: a cell found as an earlier cell's copy is not searched.
@@ -870,11 +898,24 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     return grid;
 }
 
+// Whether the coarse board's cell is two or more of the fine board's cells, within a pixel,
+// and its frame lies inside the fine board's (a cell's slack each side).
+bool MultipleInside(const AutoGrid& coarse, const AutoGrid& fine) {
+    const double pitch = static_cast<double>(fine.Width()) / fine.Cols;
+    const long k = std::lround(coarse.Cell / pitch);
+    return k >= 2 && std::abs(coarse.Cell - static_cast<double>(k) * pitch) <= 1 &&
+           coarse.Left >= fine.Left - fine.Cell && coarse.Top >= fine.Top - fine.Cell &&
+           coarse.Right() <= fine.Right() + fine.Cell &&
+           coarse.Bottom() <= fine.Bottom() + fine.Cell;
+}
+
 // A picture scaled by a factor that gives no whole number of pixels a cell may show its
 // period clearly only in fractions of a pixel: the board on those lines is taken when its
 // lines stand out strongly, or more than the lines of the board found on whole cells (a
-// fractional period can also gather the edges of a texture). Either board is fitted to its
-// drift.
+// fractional period can also gather the edges of a texture), or, less strong, when that
+// board's cells are blocks of its cells inside its frame (a large board of few tile kinds
+// repeats in blocks of two by two, and fewer lines may stand out more). Either board is fitted
+// to its drift.
 std::optional<AutoGrid> TGridFinder::Find() const {
     const auto periods = FractionalPeriods();
     const std::optional<AutoGrid> fractional =
@@ -884,7 +925,9 @@ std::optional<AutoGrid> TGridFinder::Find() const {
         return Refined(Drifted(*fractional));
     }
     const std::optional<AutoGrid> whole = FindWhole();
-    if (strength >= FractionalLineExcess && (!whole || strength > LineStrength(*whole))) {
+    const bool borneOut = whole && fractional && MultipleInside(*whole, *fractional);
+    if ((strength >= FractionalLineExcess && (!whole || strength > LineStrength(*whole))) ||
+        (borneOut && strength >= FractionalBorneOut)) {
         return Refined(Drifted(*fractional));
     }
     return whole ? Refined(Drifted(*whole)) : whole;

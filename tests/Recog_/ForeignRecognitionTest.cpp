@@ -171,7 +171,9 @@ TEST_F(ThinGridLines, FrameKeepsItsLastRowAndColumn) {
 // look's own): the looks and the counts fit either way round, and only the way that does not
 // leave a box in a corner off the goals is right. Bevelled look at eleven tenths (120): a
 // box cut at another phase forms a class of its own, as large as the class of the one box on a
-// goal, and is named like the boxes it looks like. The board's frame is the level's, every cell
+// goal, and is named like the boxes it looks like. A level of 50 x 50 cells at nine tenths
+// (250): blocks of two by two cells repeat well, and a board of 57-pixel cells over part of it
+// stood out more than the whole board's lines. The board's frame is the level's, every cell
 // right.
 class WindowedLevels : public test::SolvedLevelsTest {};
 
@@ -219,7 +221,7 @@ TEST_F(WindowedLevels, FrameAndEveryCell) {
         {test::TileLook::Textured, 1300, 0, {20, 30}, {}},
         {test::TileLook::Flat, 1300, 0, {10, 55}, {}},
         {test::TileLook::Bevelled, 900, 0, {115, 130}, {}},
-        {test::TileLook::Flat, 900, 0, {10, 15, 20}, {}},
+        {test::TileLook::Flat, 900, 0, {10, 15, 20, 250}, {}},
         {test::TileLook::GridLines, 900, 0, {30, 125}, {}},
     };
     const std::vector<test::SolvedLevel> solved = test::LoadSolvedLevels();
