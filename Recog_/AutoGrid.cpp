@@ -213,8 +213,8 @@ constexpr double FractionalSure = 3.0;
 // Below this it is not taken at all: a fractional period gathers some of the edges of window
 // decorations and text around a small board wherever they lie.
 constexpr double FractionalLineExcess = 2.0;
-// A board on whole cells whose cells are blocks of the fractional board's bears it out: then
-// lines this strong will do.
+// A board on whole cells whose cells are blocks of two by two of the fractional board's bears
+// it out: then lines this strong will do.
 constexpr double FractionalBorneOut = 1.5;
 // How many cells beyond the board found on whole cells its lines are looked for in the edges
 // of long runs.
@@ -898,14 +898,13 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
     return grid;
 }
 
-// Whether the coarse board's cell is two or more of the fine board's cells, within a pixel,
-// and its frame lies inside the fine board's (a cell's slack each side).
-bool MultipleInside(const AutoGrid& coarse, const AutoGrid& fine) {
+// Whether the coarse board's cell is two of the fine board's cells, within a pixel, and its
+// frame lies inside the fine board's (a cell's slack each side). Three or four fine cells to a
+// coarse one are parts of tiles: pieces drawn in thirds or quarters of the tile.
+bool DoubleInside(const AutoGrid& coarse, const AutoGrid& fine) {
     const double pitch = static_cast<double>(fine.Width()) / fine.Cols;
-    const long k = std::lround(coarse.Cell / pitch);
-    return k >= 2 && std::abs(coarse.Cell - static_cast<double>(k) * pitch) <= 1 &&
-           coarse.Left >= fine.Left - fine.Cell && coarse.Top >= fine.Top - fine.Cell &&
-           coarse.Right() <= fine.Right() + fine.Cell &&
+    return std::abs(coarse.Cell - 2 * pitch) <= 1 && coarse.Left >= fine.Left - fine.Cell &&
+           coarse.Top >= fine.Top - fine.Cell && coarse.Right() <= fine.Right() + fine.Cell &&
            coarse.Bottom() <= fine.Bottom() + fine.Cell;
 }
 
@@ -913,8 +912,8 @@ bool MultipleInside(const AutoGrid& coarse, const AutoGrid& fine) {
 // period clearly only in fractions of a pixel: the board on those lines is taken when its
 // lines stand out strongly, or more than the lines of the board found on whole cells (a
 // fractional period can also gather the edges of a texture), or, less strong, when that
-// board's cells are blocks of its cells inside its frame (a large board of few tile kinds
-// repeats in blocks of two by two, and fewer lines may stand out more). Either board is fitted
+// board's cells are blocks of two by two of its cells inside its frame (a large board of few
+// tile kinds repeats so, and fewer lines may stand out more). Either board is fitted
 // to its drift.
 std::optional<AutoGrid> TGridFinder::Find() const {
     const auto periods = FractionalPeriods();
@@ -925,7 +924,7 @@ std::optional<AutoGrid> TGridFinder::Find() const {
         return Refined(Drifted(*fractional));
     }
     const std::optional<AutoGrid> whole = FindWhole();
-    const bool borneOut = whole && fractional && MultipleInside(*whole, *fractional);
+    const bool borneOut = whole && fractional && DoubleInside(*whole, *fractional);
     if ((strength >= FractionalLineExcess && (!whole || strength > LineStrength(*whole))) ||
         (borneOut && strength >= FractionalBorneOut)) {
         return Refined(Drifted(*fractional));
