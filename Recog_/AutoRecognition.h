@@ -46,7 +46,8 @@ struct AutoRecognition {
 // keeper, and the boxes ('$') match the goals ('.', '+') in number, which also tells a box on a
 // goal from a box. Where the looks and the counts fit more than one naming (a class of boxes
 // and one of boxes on goals with as many cells each), the naming whose classes of one label
-// look most alike is taken, unless its level is deadlocked before the first push. A grid without pixels to compare gives no classes and no cells.
+// look most alike is taken, unless its level is deadlocked before the first push. A grid
+// without pixels to compare gives no classes and no cells.
 AutoRecognition RecognizeCells(const RgbPicture& picture, const CellGrid& grid,
                                const std::vector<ReferenceTile>& references);
 // The same, with the cells of the grid grouped already (GroupCells): one grouping serves the
