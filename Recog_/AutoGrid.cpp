@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <memory>
 #include <numeric>
 #include <utility>
@@ -825,6 +826,30 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
         const int far = inward > 0 ? last - 2 : first + 2;
         return (far - line) * inward >= 2 ? far : (inward > 0 ? last : first);
     };
+    // Whether a cell that `where` admits is a true copy of (row, col). True copies' first
+    // channel sums lie less than CopyMeanLimit a bin apart: with the cells in the order of that
+    // sum, made on first use, only that stretch is read.
+    std::vector<std::pair<int, int>> bySum; // (sum, cell)
+    const int sumReach = CopyMeanLimit * lattice.Side * lattice.Side - 1;
+    const auto hasCopy = [&](int row, int col, const auto& where) {
+        if (bySum.empty()) {
+            bySum.reserve(static_cast<std::size_t>(rows * cols));
+            for (int cell = 0; cell < rows * cols; ++cell) {
+                bySum.emplace_back(lattice.ChannelSums[static_cast<std::size_t>(3 * cell)], cell);
+            }
+            std::sort(bySum.begin(), bySum.end());
+        }
+        const int sum = lattice.ChannelSums[static_cast<std::size_t>(3 * (row * cols + col))];
+        for (auto it = std::lower_bound(bySum.begin(), bySum.end(),
+                                        std::pair{sum - sumReach, std::numeric_limits<int>::min()});
+             it != bySum.end() && it->first <= sum + sumReach; ++it) {
+            const int r = it->second / cols, c = it->second % cols;
+            if (where(r, c) && lattice.TrueCopies(row, col, r, c)) {
+                return true;
+            }
+        }
+        return false;
+    };
     const auto rowHolds = [&](int row, int line, int inward) {
         bool edge = lattice.Y(line) >= H_;
         for (int c = b.C0; c <= b.C1 && !edge; ++c) {
@@ -837,13 +862,13 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
             uniform = lattice.TrueCopies(row, b.C0, row, c);
         }
         const int last = uniform ? innerEnd(row, inward, b.R0, b.R1) : (inward > 0 ? b.R1 : b.R0);
+        const auto further = [&](int r, int cc) {
+            return (r - row - 2 * inward) * inward >= 0 && (last - r) * inward >= 0 && cc >= b.C0 &&
+                   cc <= b.C1 && (!uniform || boardTile(r, cc));
+        };
         for (int c = b.C0; c <= b.C1 && edge; ++c) {
-            for (int r = row + 2 * inward; (last - r) * inward >= 0; r += inward) {
-                for (int cc = b.C0; cc <= b.C1; ++cc) {
-                    if ((!uniform || boardTile(r, cc)) && lattice.TrueCopies(row, c, r, cc)) {
-                        return true;
-                    }
-                }
+            if (hasCopy(row, c, further)) {
+                return true;
             }
         }
         return false;
@@ -860,13 +885,13 @@ std::optional<AutoGrid> TGridFinder::Extent(const Lattice& lattice) const {
             uniform = lattice.TrueCopies(b.R0, col, r, col);
         }
         const int last = uniform ? innerEnd(col, inward, b.C0, b.C1) : (inward > 0 ? b.C1 : b.C0);
+        const auto further = [&](int rr, int c) {
+            return (c - col - 2 * inward) * inward >= 0 && (last - c) * inward >= 0 && rr >= b.R0 &&
+                   rr <= b.R1 && (!uniform || boardTile(rr, c));
+        };
         for (int r = b.R0; r <= b.R1 && edge; ++r) {
-            for (int c = col + 2 * inward; (last - c) * inward >= 0; c += inward) {
-                for (int rr = b.R0; rr <= b.R1; ++rr) {
-                    if ((!uniform || boardTile(rr, c)) && lattice.TrueCopies(r, col, rr, c)) {
-                        return true;
-                    }
-                }
+            if (hasCopy(r, col, further)) {
+                return true;
             }
         }
         return false;
