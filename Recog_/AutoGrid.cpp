@@ -283,13 +283,14 @@ struct Lattice {
     // floor lies within CopyLimit in every bin, but all of its bins lie off the same way,
     // where the noise of compression comes and goes.
     bool TrueCopies(int row, int col, int otherRow, int otherCol) const {
-        // The steps summed below are at least the sums' difference in every channel.
-        if (SumsApart(row, col, otherRow, otherCol) >= CopyMeanLimit * Side * Side ||
-            !Copies(row, col, otherRow, otherCol)) {
-            return false;
-        }
+        // The steps summed below are at least the sums' difference in every channel; that
+        // bound is tighter than Copies' own, so only its bins are compared after it.
         const std::uint8_t* a = Signature(row, col);
         const std::uint8_t* b = Signature(otherRow, otherCol);
+        if (SumsApart(row, col, otherRow, otherCol) >= CopyMeanLimit * Side * Side ||
+            !BinsWithin(a, b, Side, CopyLimit)) {
+            return false;
+        }
         int total = 0;
         for (int i = 0; i < Side * Side; ++i, a += 3, b += 3) {
             total += Step(a, b);

@@ -141,6 +141,10 @@ private:
     void NameByTrial(const std::vector<ClassTraits>& all, const std::vector<int>& inside);
     void WriteCells(const std::vector<std::uint8_t>& outside);
     void BreakTie(const std::vector<std::uint8_t>& outside);
+    int MeanDistance(int a, int b) const {
+        return SignatureDistance(C_.Means[static_cast<std::size_t>(a)],
+                                 C_.Means[static_cast<std::size_t>(b)]);
+    }
 
     AutoRecognition& R_;
     const CellClasses& C_;
@@ -374,8 +378,7 @@ std::vector<int> TClassNamer::Followers(std::vector<ClassTraits>& sorted) const 
         int nearest = -1;
         int nearestDistance = FollowLimit + 1;
         for (std::size_t j = 0; j < i; ++j) {
-            const int d = SignatureDistance(C_.Means[static_cast<std::size_t>(sorted[i].Class)],
-                                            C_.Means[static_cast<std::size_t>(sorted[j].Class)]);
+            const int d = MeanDistance(sorted[i].Class, sorted[j].Class);
             if (d < nearestDistance) {
                 nearest = static_cast<int>(j);
                 nearestDistance = d;
@@ -475,9 +478,7 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
             int nearest = -1;
             for (std::size_t j = 0; j < i; ++j) {
                 if (l[j] == l[i] && l[i] != '-') {
-                    const int d =
-                        SignatureDistance(C_.Means[static_cast<std::size_t>(open[i].Class)],
-                                          C_.Means[static_cast<std::size_t>(open[j].Class)]);
+                    const int d = MeanDistance(open[i].Class, open[j].Class);
                     nearest = nearest < 0 ? d : std::min(nearest, d);
                 }
             }
@@ -485,16 +486,20 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
         }
         return sum;
     };
-    std::stable_sort(cheapest.begin(), cheapest.end(),
-                     [&](const std::vector<char>& a, const std::vector<char>& b) {
-                         return spread(a) < spread(b);
-                     });
-    const auto take = [&](const std::vector<char>& best) {
+    std::vector<std::pair<int, std::size_t>> order; // (spread, index in cheapest)
+    for (std::size_t t = 0; t < cheapest.size(); ++t) {
+        order.emplace_back(spread(cheapest[t]), t);
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Each naming for every class: the open classes' labels, and followers take the label of
+    // the class they follow (larger, so named first).
+    Ties_.clear();
+    for (const auto& entry : order) {
+        const std::vector<char>& naming = cheapest[entry.second];
         for (std::size_t i = 0; i < open.size(); ++i) {
-            R_.ClassElement[static_cast<std::size_t>(open[i].Class)] = best[i];
+            R_.ClassElement[static_cast<std::size_t>(open[i].Class)] = naming[i];
         }
-        // Followers take the label of the class they follow, which is named by now (the
-        // classes followed are larger, so they come first).
         for (std::size_t i = 0; i < sorted.size(); ++i) {
             if (follows[i] >= 0) {
                 R_.ClassElement[static_cast<std::size_t>(sorted[i].Class)] =
@@ -502,12 +507,9 @@ void TClassNamer::NameByTrial(const std::vector<ClassTraits>& all, const std::ve
                         sorted[static_cast<std::size_t>(follows[i])].Class)];
             }
         }
-    };
-    Ties_.clear();
-    for (auto it = cheapest.rbegin(); it != cheapest.rend(); ++it) {
-        take(*it);
-        Ties_.insert(Ties_.begin(), R_.ClassElement);
+        Ties_.push_back(R_.ClassElement);
     }
+    R_.ClassElement = Ties_.front();
 }
 
 // Every cell takes its class's element; the outside is '-' whatever its class (walls stay);
